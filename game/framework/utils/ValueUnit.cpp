@@ -1,0 +1,143 @@
+#include "game/framework/utils/ValueUnit.h"
+
+#include "game/framework/utils/UnitBase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <type_traits>
+
+namespace orvane {
+namespace {
+
+static_assert(std::is_trivially_copyable_v<ValueUnit>);
+
+constexpr double kEpsilon = 0x1p-23;
+constexpr double kUnitStep = 1000;
+constexpr int kDigitsPerUnit = 3;
+constexpr int kMaxSumGap = 15; // further apart, the smaller operand vanishes
+constexpr int kMaxRatioGap = 6;
+
+double powerOfTen(int exponent) {
+    constexpr double kExact[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    return exponent >= 0 && exponent < std::ssize(kExact) ? kExact[exponent] : std::pow(10.0, exponent);
+}
+
+bool isNearZero(double value) {
+    return std::abs(value) < kEpsilon;
+}
+
+// A mantissa at a digit `gap` higher.
+double alignedForSum(double value, int gap) {
+    return gap > kMaxSumGap ? 0 : value / powerOfTen(gap);
+}
+
+} // namespace
+
+ValueUnit::ValueUnit(double value, std::string_view unit, bool doFormat)
+    : value_(value), digit_(UnitBase::getInstance()->getDigitByUnit(unit)) {
+    if (doFormat) format();
+}
+
+ValueUnit::ValueUnit(double value, int digit, bool doFormat) : value_(value), digit_(digit) {
+    if (digit_ != UnitBase::kPlainDigit && getUnit().empty()) digit_ = UnitBase::kPlainDigit;
+    if (doFormat) format();
+}
+
+ValueUnit ValueUnit::value2unit(double plain) {
+    ValueUnit result(plain, UnitBase::kPlainDigit, false);
+    result.stepUp();
+    return result;
+}
+
+double ValueUnit::unit2value(double value, std::string_view unit) {
+    return isNearZero(value) ? 0 : value * powerOfTen(UnitBase::getInstance()->getDigitByUnit(unit));
+}
+
+double ValueUnit::unit2value(const ValueUnit& value) {
+    return unit2value(value.value_, value.getUnit());
+}
+
+std::string ValueUnit::getUnit() const {
+    return UnitBase::getInstance()->getUnitByDigit(digit_);
+}
+
+double ValueUnit::toDouble() const {
+    return value_ * powerOfTen(digit_ - UnitBase::kPlainDigit);
+}
+
+std::string ValueUnit::toString(bool withDecimals) const {
+    const int decimals = !withDecimals || value_ >= 100 ? 0 : value_ >= 10 ? 1 : 2;
+    char text[32];
+    // Only at the largest digit can a mantissa outgrow the buffer.
+    if (std::snprintf(text, sizeof text, "%.*f", decimals, value_) >= std::ssize(text))
+        std::snprintf(text, sizeof text, "%.2e", value_);
+    return text + getUnit();
+}
+
+bool ValueUnit::isValid() const {
+    return !(value_ < kEpsilon);
+}
+
+void ValueUnit::format() {
+    if (value_ >= kUnitStep)
+        stepUp();
+    else if (value_ < 1)
+        stepDown();
+}
+
+void ValueUnit::stepUp() {
+    const int maxDigit = UnitBase::getInstance()->getMaxDigit();
+    for (; value_ >= kUnitStep && digit_ < maxDigit; digit_ += kDigitsPerUnit)
+        value_ /= kUnitStep;
+}
+
+void ValueUnit::stepDown() {
+    const int minDigit = UnitBase::getInstance()->getMinDigit();
+    for (; value_ < 1 && digit_ > minDigit; digit_ -= kDigitsPerUnit)
+        value_ *= kUnitStep;
+}
+
+ValueUnit ValueUnit::withValue(double value) const {
+    ValueUnit result = *this;
+    result.value_ = value;
+    result.format();
+    return result;
+}
+
+ValueUnit ValueUnit::operator+(const ValueUnit& other) const {
+    const int gap = compareUnit(other);
+    if (gap < 0) return other.withValue(alignedForSum(value_, -gap) + other.value_);
+    return withValue(value_ + alignedForSum(other.value_, gap));
+}
+
+ValueUnit ValueUnit::operator-(const ValueUnit& other) const {
+    const int gap = compareUnit(other);
+    return withValue(gap < 0 ? 0 : std::max(value_ - alignedForSum(other.value_, gap), 0.0));
+}
+
+ValueUnit ValueUnit::operator*(double factor) const {
+    return withValue(value_ * factor);
+}
+
+ValueUnit ValueUnit::operator/(double divisor) const {
+    return isNearZero(divisor) ? *this : withValue(value_ / divisor);
+}
+
+float ValueUnit::operator/(const ValueUnit& other) const {
+    const int gap = compareUnit(other);
+    if (std::abs(gap) > kMaxRatioGap || (gap == 0 && isNearZero(other.value_))) return 0;
+    if (gap < 0) return static_cast<float>(value_ / powerOfTen(-gap) / other.value_);
+    return static_cast<float>(value_ / (other.value_ / powerOfTen(gap)));
+}
+
+bool ValueUnit::operator==(const ValueUnit& other) const {
+    return digit_ == other.digit_ && isNearZero(value_ - other.value_);
+}
+
+bool ValueUnit::operator<(const ValueUnit& other) const {
+    const int gap = compareUnit(other);
+    return gap < 0 ? value_ / powerOfTen(-gap) < other.value_ : value_ < other.value_ / powerOfTen(gap);
+}
+
+} // namespace orvane
