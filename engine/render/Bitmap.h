@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/Color.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// One pixel, with the colour already multiplied by the alpha so that filtering leaves no dark fringes.
+struct Pixel {
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+// A picture in main memory, top row first. Usable on any thread.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows, Pixel fill = {});
+    // Decodes a PNG or JPEG file; nothing when it is missing or broken.
+    static std::optional<Bitmap> load(const std::string& fullPath);
+    bool savePng(const std::string& fullPath) const;
+
+    Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    Color colorAt(int x, int y) const { return {at(x, y).r, at(x, y).g, at(x, y).b}; }
+};
+
+} // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+struct GlyphImage;
+
+// A typeface at every size, loaded once and kept for good. Measures do not depend on the window's size.
+// A character that the face lacks is taken from the default font.
+class Font {
+public:
+    // Line height as a multiple of the font size, the same for all faces.
+    static constexpr float kLineHeight = 1.2f;
+
+    // A .ttf or .ttc file. An empty name, a system font's name such as "Arial" and a missing file (which is reported)
+    // all give the default font.
+    static Font& get(std::string_view path);
+    // Chooses the default font. Until then it is the largest file in "fonts/", which covers the most characters.
+    static void setDefault(std::string_view path);
+
+    // How far the pen moves for a character, and for a line of text.
+    float advance(char32_t character, float fontSize);
+    float measure(std::string_view text, float fontSize);
+    // Draws one white character, or with `outline` above 0 the character grown by that many pixels.
+    GlyphImage rasterize(char32_t character, int pixelSize, int outline);
+
+    struct Face;
+    explicit Font(std::unique_ptr<Face> face);
+    ~Font();
+
+private:
+    Face* faceFor(char32_t character);
+
+    std::unique_ptr<Face> face_;
+};
+
+} // namespace engine

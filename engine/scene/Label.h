@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/render/TextLayout.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+// Text in one font, in the node's colour, anchored in its middle. The content size is right after every change, and
+// setting what is already set costs nothing. An empty font name means the default font.
+class Label : public Node {
+public:
+    static constexpr float kDefaultFontSize = 20;
+
+    static Label* create(std::string_view text = {}, std::string_view fontName = {}, float fontSize = kDefaultFontSize);
+    Label();
+
+    const std::string& getString() const { return text_; }
+    void setString(std::string_view text);
+    const std::string& getFontName() const { return fontName_; }
+    void setFontName(std::string_view path);
+    float getFontSize() const { return format_.fontSize; }
+    void setFontSize(float size);
+
+    // Lines wrap at the width and are aligned in the box. A side that is 0 follows the text.
+    Size getDimensions() const { return format_.box; }
+    void setDimensions(Size box);
+    HAlign getHorizontalAlignment() const { return format_.horizontal; }
+    VAlign getVerticalAlignment() const { return format_.vertical; }
+    void setHorizontalAlignment(HAlign alignment);
+    void setVerticalAlignment(VAlign alignment);
+    int getLineCount() const { return layout_.getLineCount(); }
+    // The room that the text itself takes, whatever the dimensions.
+    Size getTextSize() const { return layout_.getTextSize(); }
+
+    // The outline keeps its own colour and does not add to the content size. Width 0 removes it.
+    void setOutline(Color color, float width);
+    Color getOutlineColor() const { return outlineColor_; }
+    float getOutlineWidth() const { return outlineWidth_; }
+
+    void copyProperties(const Node& source) override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    template <class T>
+    void reformat(T& setting, T value);
+    void layOut();
+
+    std::string text_;
+    std::string fontName_;
+    TextFormat format_;
+    TextLayout layout_;
+    Color outlineColor_;
+    float outlineWidth_ = 0;
+};
+
+} // namespace engine
