@@ -49,6 +49,9 @@ public:
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     bool isChangingScene() const { return nextScene_ || fade_.isRunning(); }
 
+    // Drawn and touched above every scene, and kept when the scene changes: the place of the host's own dialogs.
+    Node* getOverlay() const { return overlay_; }
+
     // While stopped, no frame runs; the time spent stopped never reaches timers or actions.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
@@ -94,6 +97,7 @@ private:
     RefPtr<View> view_;
     RefPtr<Scene> scene_;
     RefPtr<Scene> nextScene_;
+    RefPtr<Scene> overlay_;
     Fade fade_;
     float contentScale_ = 1;
     float frameInterval_ = 1.f / 60;
