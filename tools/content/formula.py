@@ -48,6 +48,7 @@ FUNCTIONS = {
     "sin": lambda degrees: Decimal(f"{math.sin(math.radians(degrees)):.4f}"),
     "cos": lambda degrees: Decimal(f"{math.cos(math.radians(degrees)):.4f}"),
     "sig": _significant,
+    "thousands": lambda value: max(0, Decimal(value).adjusted() // 3),
     "noise": _noise,
     "mix": _mix,
     "light": lambda color, share: _mix(color, "#ffffff", share),
