@@ -20,6 +20,7 @@ KINDS = (
     "tables",
     "fonts",
     "pictures",
+    "layouts",
 )
 
 MANIFEST = ".manifest.json"
