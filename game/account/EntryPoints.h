@@ -1,10 +1,10 @@
 #pragma once
 
-// The functions through which the host calls the module. The host may call them on any thread. Each takes the host's
-// environment and the caller first, and reads neither; texts are UTF-8.
+// The functions through which the host calls the module. Each takes the host's environment and the caller first, and
+// reads neither; texts are UTF-8. All but the first may be called on any thread.
 extern "C" {
 
-// A message of the channel SDK, as JSON.
+// A message of the channel SDK, as JSON. It is handled inside the call, so the host makes it on the main thread.
 void Java_com_u8_sdk_ndk_AndroidNDKHelper_CPPNativeCallHandler(void* environment, void* caller, const char* message);
 
 // How a video's preload or play ended; result 1 is success.
