@@ -21,7 +21,7 @@ struct HttpResponse {
 };
 
 // Runs HTTP requests side by side on one background thread. There is no client object to keep alive or destroy: every
-// request is answered exactly once, on the main thread, whatever the callbacks of other requests do.
+// request is answered exactly once, on the main thread, whatever the callbacks of other requests do. Main thread only.
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
