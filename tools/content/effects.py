@@ -49,7 +49,8 @@ def _behind(steps):
 
 def _outline(color="#1a1038", width=2):
     # A hardened blur keeps corners round, which dilation would not.
-    return _behind(_blur(float(width) * 0.62) + _fill(color) + _transfer([("A", 'type="linear" slope="9" intercept="-0.2"')]))
+    harden = _transfer([("A", 'type="linear" slope="6" intercept="-0.1"')])
+    return _behind(_blur(float(width) * 0.7) + harden + _fill(color))
 
 
 def _glow(color="#ffffff", radius=6):
