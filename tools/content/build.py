@@ -19,6 +19,7 @@ from .project import ContentError
 KINDS = (
     "tables",
     "fonts",
+    "sounds",
     "pictures",
     "layouts",
 )

@@ -24,6 +24,10 @@ class Picture(NamedTuple):
     svg: str
 
 
+def file_name(name):
+    return name if name.endswith((".png", ".jpg")) else f"{name}.png"
+
+
 def compose(project, recipe, width, height, where):
     try:
         layers = [_layer(project, words, width, height) for words in _split(recipe)]
@@ -59,7 +63,7 @@ def _layer(project, words, width, height):
     elif kind == "noto":
         drawing = _vector_drawing(project, name, box, own)
     elif kind == "pic":
-        drawing = _earlier_picture(project, name, box, own)
+        drawing = _other_picture(project, name, box, own)
     else:
         drawing = _own_drawing(project, words[0], box, own)
     return _finish(_place(drawing, options, width, height), options, width, height)
@@ -102,16 +106,23 @@ def _vector_drawing(project, name, box, options):
     icon = drawings["icons"].get(drawings["aliases"].get(name, {}).get("parent", name))
     if icon is None:
         raise ValueError(f'the vector set has no drawing "{name}"' + _suggestion(name, drawings["icons"]))
-    size = [icon.get(side, drawings[side]) for side in ("width", "height")]
-    return _fit(icon["body"], (0, 0, *size), box)
+    width, height = (icon.get(side, drawings[side]) for side in ("width", "height"))
+    return _fit(_cropped(icon["body"], width, height), (0, 0, width, height), box)
 
 
-def _earlier_picture(project, path, box, options):
+def _cropped(body, width, height):
+    """Some drawings keep stray shapes outside their box."""
+    edge = f'<clipPath id="edge"><rect width="{width}" height="{height}"/></clipPath>'
+    return f'{edge}<g clip-path="url(#edge)">{body}</g>'
+
+
+def _other_picture(project, path, box, options):
     _allow_only(options, set())
-    picture = project.pictures.get(path) or project.pictures.get(f"{path}.png")
+    picture = project.pictures.get(file_name(path))
     if picture is None:
-        raise ValueError(f'no earlier recipe makes the picture "{path}"')
-    return _fit(_ROOT.search(picture.svg)[2], (0, 0, picture.width, picture.height), box)
+        raise ValueError(f'the picture "{path}" has no recipe, or is made from this one')
+    width, height, svg = picture
+    return _fit(_cropped(_ROOT.search(svg)[2], width, height), (0, 0, width, height), box)
 
 
 def _own_drawing(project, name, box, options):

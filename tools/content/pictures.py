@@ -2,27 +2,52 @@
 
 import re
 from pathlib import PurePosixPath
+from typing import NamedTuple
 
 from . import layers, raster, template
 from .project import ContentError, Job
 
 _FOLDER = re.compile(r"\[(.+)\]")
 _RECIPE = re.compile(r"(\S+)\s+([1-9]\d*)x([1-9]\d*)\s*:(.+)")
+_OTHER_PICTURE = re.compile(r"\bpic:([^\s|]+)")
+
+
+class Recipe(NamedTuple):
+    output: str
+    width: int
+    height: int
+    layers: str
+    where: str
 
 
 def plan(project):
-    # The shared pictures come first, so that every feature's recipes can build on them.
-    sources = sorted(project.sources("art/**/*.art"), key=lambda source: "/shared/" not in source.name)
-    for source in sources:
-        folder = PurePosixPath()
-        for where, text in _joined(template.expand(source, project.lists)):
-            if heading := _FOLDER.fullmatch(text):
-                folder = PurePosixPath(heading[1])
-            elif recipe := _RECIPE.fullmatch(text):
-                name = recipe[1] if recipe[1].endswith((".png", ".jpg")) else f"{recipe[1]}.png"
-                yield picture_job(project, str(folder / name), int(recipe[2]), int(recipe[3]), recipe[4], where)
-            else:
-                raise ContentError(where, "expected `[folder]` or `name WIDTHxHEIGHT: layer | layer ...`")
+    waiting = {}
+    for source in project.sources("art/**/*.art"):
+        for recipe in _recipes(template.expand(source, project.lists)):
+            if recipe.output in waiting:
+                raise ContentError(recipe.where, f"{recipe.output} is already made by {waiting[recipe.output].where}")
+            waiting[recipe.output] = recipe
+    for output in list(waiting):
+        yield from _jobs_for(project, output, waiting)
+
+
+def _recipes(lines):
+    folder = PurePosixPath()
+    for where, text in _joined(lines):
+        if heading := _FOLDER.fullmatch(text):
+            folder = PurePosixPath(heading[1])
+        elif parts := _RECIPE.fullmatch(text):
+            yield Recipe(layers.file_name(str(folder / parts[1])), int(parts[2]), int(parts[3]), parts[4], where)
+        else:
+            raise ContentError(where, "expected `[folder]` or `name WIDTHxHEIGHT: layer | layer ...`")
+
+
+def _jobs_for(project, output, waiting):
+    """The job of a picture that is still waiting, after those of the pictures that it is made from."""
+    if recipe := waiting.pop(output, None):
+        for name in _OTHER_PICTURE.findall(recipe.layers):
+            yield from _jobs_for(project, layers.file_name(name), waiting)
+        yield picture_job(project, *recipe)
 
 
 def picture_job(project, output, width, height, recipe, where):
