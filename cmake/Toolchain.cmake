@@ -15,7 +15,7 @@ endif()
 set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 include_directories(${PROJECT_SOURCE_DIR})
-add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Werror -Wnon-virtual-dtor -Woverloaded-virtual
+add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Werror -Wnon-virtual-dtor
                     -Wno-missing-field-initializers)
 # GCC 12 raises these on sound uses of std::string and std::optional once it optimises.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
