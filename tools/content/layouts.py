@@ -22,7 +22,7 @@ _OWN_PROPERTIES = {
     "field": "text font size max password",
     "scroll": f"{_PANEL} horizontal inner",
     "list": f"{_PANEL} horizontal gap",
-    "pages": f"{_PANEL} horizontal",
+    "pages": "",
 }
 _EDGES = {"l": 0, "b": 0, "c": 0.5, "r": 1, "t": 1}
 _COORDINATE = re.compile(r"([lbcrt]|-?[\d.]+%)?((?:[+-]*[\d.]+)?)")
