@@ -11,7 +11,17 @@ Widget::Widget() {
 void Widget::setTouchEnabled(bool touchable) {
     touchable_ = touchable;
     // The listener outlasts touchability, so that a touch under way still comes to its end.
-    if (!touchable || (listener_ && listener_->getNode())) return;
+    if (touchable && !(listener_ && listener_->getNode())) listen();
+    setSwallowTouches(swallows_);
+}
+
+void Widget::setSwallowTouches(bool swallow) {
+    swallows_ = swallow;
+    // The flag also decides whether this widget keeps the wheel from a list behind it.
+    if (listener_) listener_->setSwallowTouches(swallow && touchable_);
+}
+
+void Widget::listen() {
     listener_ = addTouchListener({
         .began = [this](const Touch& touch) { return beginTouch(touch); },
         .moved = [this](const Touch& touch) { moveTouch(touch); },
@@ -22,12 +32,13 @@ void Widget::setTouchEnabled(bool touchable) {
 
 bool Widget::beginTouch(const Touch& touch) {
     if (!acceptsTouches() || !hitTest(touch.location)) return false;
-    listener_->setSwallowTouches(swallows_);
     touch_ = touch;
     pressAbandoned_ = false;
     setHighlighted(true);
     forwardTouch(TouchEventType::Began, touch);
     report(TouchEventType::Began);
+    // Even if the handler has just made this widget untouchable, the touch is still its own.
+    listener_->setSwallowTouches(swallows_);
     return true;
 }
 
@@ -132,7 +143,7 @@ void Widget::copyProperties(const Node& source) {
     if (!widget) return;
     setTouchEnabled(widget->touchable_);
     touchHandler_ = widget->touchHandler_;
-    swallows_ = widget->swallows_;
+    setSwallowTouches(widget->swallows_);
     enabled_ = widget->enabled_;
     bright_ = widget->bright_;
     customSize_ = widget->customSize_;

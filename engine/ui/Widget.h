@@ -25,7 +25,7 @@ public:
     bool isTouchEnabled() const { return touchable_; }
     // Replaces the previous handler, also from inside that handler.
     void setTouchHandler(TouchHandler handler) { touchHandler_ = std::move(handler); }
-    void setSwallowTouches(bool swallow) { swallows_ = swallow; }
+    void setSwallowTouches(bool swallow);
     bool hitTest(Vec2 world) const { return containsWorldPoint(world); }
     // The latest touch that this widget took.
     const Touch& getTouch() const { return touch_; }
@@ -92,6 +92,7 @@ protected:
     void drawContents(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void listen();
     bool beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
     void endTouch(const Touch& touch, bool lifted);
