@@ -7,7 +7,7 @@ import secrets
 from .project import ContentError
 
 KEY_BYTES = 16
-DEFAULT_CENTRAL_SERVER = "127.0.0.1:8080"
+DEFAULT_CENTRAL_SERVER = "127.0.0.1:7600"
 OWNER_ONLY = 0o600
 
 
