@@ -14,6 +14,13 @@ struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 };
 
+// Whole pixels, from the top left.
+struct PixelBox {
+    int x = 0, y = 0, width = 0, height = 0;
+
+    bool operator==(const PixelBox&) const = default;
+};
+
 // A picture in main memory, top row first. Usable on any thread.
 struct Bitmap {
     int width = 0;
@@ -24,7 +31,14 @@ struct Bitmap {
     Bitmap(int columns, int rows, Pixel fill = {});
     // Decodes a PNG or JPEG file; nothing when it is missing or broken.
     static std::optional<Bitmap> load(const std::string& fullPath);
+    // Saves the picture as it looks on black.
     bool savePng(const std::string& fullPath) const;
+
+    // The smallest box around all that is not clear.
+    PixelBox findInk() const;
+    bool isOpaque() const;
+    // Bytes per row.
+    int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 
     Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
     const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }

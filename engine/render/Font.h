@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/render/Bitmap.h"
+
 #include <memory>
 #include <string_view>
 
 namespace engine {
 
-struct GlyphImage;
+// A character's ink, and the offset in pixels (y down) from the pen on the baseline to its top left.
+struct GlyphImage {
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0;
+};
 
 // A typeface at every size, loaded once and kept for good. Measures do not depend on the window's size.
 // A character that the face lacks is taken from the default font.
@@ -15,10 +22,8 @@ public:
     static constexpr float kLineHeight = 1.2f;
 
     // A .ttf or .ttc file. An empty name, a system font's name such as "Arial" and a missing file (which is reported)
-    // all give the default font.
+    // all give the default font: the largest file in "fonts/", which covers the most characters.
     static Font& get(std::string_view path);
-    // Chooses the default font. Until then it is the largest file in "fonts/", which covers the most characters.
-    static void setDefault(std::string_view path);
 
     // How far the pen moves for a character, and for a line of text.
     float advance(char32_t character, float fontSize);

@@ -7,11 +7,9 @@
 #include <memory>
 #include <string>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
+class DeviceTexture;
 struct Bitmap;
 
 enum class Blend { Normal, Additive };
@@ -36,13 +34,10 @@ public:
 
 private:
     friend class Renderer;
-    friend class GlyphAtlas;
-
-    struct Storage;
 
     std::string path_;
     Size size_;
-    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<DeviceTexture> storage_;
     RefPtr<Texture> grayscale_;
 };
 

@@ -3,8 +3,10 @@
 #include "engine/render/Texture.h"
 
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,8 +23,8 @@ public:
     // Decodes on a worker thread. `done` is called exactly once, on the main thread in a later frame and in the order
     // of the requests, with null for a missing or broken file.
     void loadAsync(std::string_view path, std::function<void(Texture*)> done);
-    // Requests whose `done` has not been called yet.
-    int getPendingCount() const { return pending_; }
+    // Blocks until the worker has caught up, so that the next frame reports every request.
+    void awaitDecoding() const;
 
     bool contains(std::string_view path) const { return textures_.contains(path); }
     // Frees the textures that only the cache still holds.
@@ -30,12 +32,14 @@ public:
 
 private:
     class Worker;
+    struct Request;
 
-    Texture* keep(std::string_view path, Bitmap* decoded);
+    void deliverReady();
+    Texture* keep(std::string_view path, std::optional<Bitmap> decoded);
 
     std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
     std::unique_ptr<Worker> worker_;
-    int pending_ = 0;
+    std::list<Request> requests_;
 };
 
 } // namespace engine

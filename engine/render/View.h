@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
-
-struct SDL_Window;
 
 namespace engine {
 
@@ -27,6 +26,8 @@ struct ViewOptions {
     Size size = {};
     // When given, the frame keeps this shape inside a window of any other, as a phone's screen would.
     Size frameShape = {};
+    // Shows wherever nothing is drawn, as in the bars.
+    Color backdrop = colors::kBlack;
     // Draws without a display.
     bool offscreen = false;
 };
@@ -50,9 +51,8 @@ public:
     Size getDesignResolutionSize() const { return designSize_; }
     Rect getVisibleRect() const { return visibleRect_; }
 
-    // Between world space and the window's coordinates, which run from its top left.
+    // The window's coordinates run from its top left.
     Vec2 windowToWorld(Vec2 point) const;
-    Rect worldToWindow(const Rect& box) const;
 
     // Starts a frame; `Renderer::endFrame` draws it, and then it is shown or read back.
     Renderer& beginFrame();
@@ -60,17 +60,21 @@ public:
     Bitmap capture();
     Renderer& getRenderer();
 
+    // Starts and stops text events; the input method puts its candidates next to `worldBox`.
+    void openKeyboard(const Rect& worldBox);
+    void closeKeyboard();
     void setKeepScreenOn(bool keepOn);
 
 private:
-    struct Device;
+    struct Window;
 
     Size getWindowSize() const;
     Size getPixelSize() const;
     Affine worldTo(Size surface) const;
 
-    std::unique_ptr<Device> device_;
+    std::unique_ptr<Window> window_;
     Size frameShape_;
+    Color backdrop_;
     Size designSize_ = kDefaultSize;
     Rect visibleRect_{{}, kDefaultSize};
 };

@@ -20,7 +20,6 @@ protected:
 
 private:
     RefPtr<Node> stencil_;
-    Node* stencilHolder_;
     bool inverted_ = false;
 };
 

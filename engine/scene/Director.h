@@ -44,13 +44,13 @@ public:
     float getAnimationInterval() const { return frameInterval_; }
 
     Scene* getRunningScene() const { return scene_; }
-    // Shows `scene` from the end of this frame on; also starts the first scene. With `fadeSeconds` the old scene fades
-    // to black and the new one from black, and touches are ignored meanwhile.
+    // Shows `scene` from the end of this frame on, or at once if it is the first. With `fadeSeconds` the old scene
+    // fades to black and the new one from black, and touches are ignored meanwhile.
     void replaceScene(Scene* scene, float fadeSeconds = 0);
     bool isChangingScene() const { return nextScene_ || fade_.isRunning(); }
 
     // Drawn and touched above every scene, and kept when the scene changes: the place of the host's own dialogs.
-    Node* getOverlay() const { return overlay_; }
+    Node* getOverlay();
 
     // While stopped, no frame runs; the time spent stopped never reaches timers or actions.
     void stopAnimation() { animating_ = false; }

@@ -1,0 +1,186 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/TextLayout.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+// With no alpha, the usual blending of premultiplied colours adds; so additive drawing never breaks a batch.
+Pixel vertexColor(Tint tint, Blend blend = Blend::Normal) {
+    const Color color = tint.color * Color{tint.opacity, tint.opacity, tint.opacity};
+    return {color.r, color.g, color.b, blend == Blend::Additive ? std::uint8_t{0} : tint.opacity};
+}
+
+Vec2 fractionOf(Vec2 texel, Size size) {
+    return {std::clamp(texel.x / size.width, 0.f, 1.f), std::clamp(texel.y / size.height, 0.f, 1.f)};
+}
+
+Rect fractionOf(const Rect& texels, Size size) {
+    return {texels.minX() / size.width, texels.minY() / size.height, texels.size.width / size.width,
+            texels.size.height / size.height};
+}
+
+Vec2 rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+Rect toRect(const PixelBox& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+PixelBox toPixelBox(const Rect& rect) {
+    const Vec2 first = rounded(rect.origin);
+    const Vec2 extent = rounded({rect.maxX(), rect.maxY()}) - first;
+    return {static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(extent.x),
+            static_cast<int>(extent.y)};
+}
+
+bool isUpright(const Affine& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
+
+} // namespace
+
+void Renderer::beginFrame(const Affine& worldToPixels, const Rect& visibleWorld, Color backdrop) {
+    worldToPixels_ = worldToPixels;
+    screen_ = toPixelBox(worldToPixels.apply(visibleWorld));
+    backdrop_ = backdrop;
+    scope_ = {screen_};
+    drawList_.clear();
+    glyphs_.trim();
+}
+
+void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& target, const Affine& transform, Tint tint,
+                         Blend blend) {
+    DeviceTexture& storage = *texture.storage_;
+    // Clear margins cost as much to draw as anything else, so they are left out.
+    const Rect ink = source.intersection(storage.getInk());
+    if (tint.opacity == 0 || ink.size.isEmpty() || target.size.isEmpty()) return;
+    const Vec2 stretch{target.size.width / source.size.width, target.size.height / source.size.height};
+    const Rect inkTarget{target.minX() + (ink.minX() - source.minX()) * stretch.x,
+                         target.minY() + (source.maxY() - ink.maxY()) * stretch.y, ink.size.width * stretch.x,
+                         ink.size.height * stretch.y};
+    const Affine toPixels = worldToPixels_ * transform;
+    if (!touchesClip(toPixels.apply(inkTarget))) return;
+
+    const float scale =
+        std::max(Vec2{toPixels.a, toPixels.b}.length() * stretch.x, Vec2{toPixels.c, toPixels.d}.length() * stretch.y);
+    SDL_Texture* handle = storage.handle(device_, scale);
+    if (!handle) return;
+    const bool opaque = storage.isOpaque() && tint.opacity == kOpaque && blend == Blend::Normal;
+    if (opaque) dropWhatIsHiddenBy(inkTarget, toPixels);
+    addQuad(material(handle, !opaque), inkTarget, toPixels, fractionOf(ink, storage.getSize()),
+            vertexColor(tint, blend));
+}
+
+void Renderer::drawTriangles(Texture& texture, std::span<const MeshVertex> corners, const Affine& transform, Tint tint,
+                             Blend blend) {
+    SDL_Texture* handle = texture.storage_->handle(device_);
+    if (tint.opacity == 0 || !handle) return;
+    const Affine toPixels = worldToPixels_ * transform;
+    for (const MeshVertex& corner : corners) {
+        const DrawVertex vertex{toPixels.apply(corner.position), vertexColor(tint, blend),
+                                fractionOf(corner.texel, texture.getSize())};
+        drawList_.add(material(handle, true), {&vertex, 1});
+    }
+}
+
+void Renderer::fillRect(const Rect& target, const Affine& transform, Tint tint) {
+    if (tint.opacity == 0 || !isOnScreen(target, transform)) return;
+    const Affine toPixels = worldToPixels_ * transform;
+    const bool opaque = tint.opacity == kOpaque;
+    if (opaque) dropWhatIsHiddenBy(target, toPixels);
+    addQuad(material(nullptr, !opaque), target, toPixels, {}, vertexColor(tint));
+}
+
+void Renderer::drawText(const TextLayout& layout, const TextFormat& format, float outline, const Affine& transform,
+                        Tint tint) {
+    // Glyphs are rendered for the window's scale but not for the node's, which animations change every frame.
+    const float pixelsPerPoint = worldToPixels_.a;
+    const int pixelSize = static_cast<int>(std::lround(format.fontSize * pixelsPerPoint));
+    if (tint.opacity == 0 || pixelSize <= 0 || layout.getGlyphs().empty()) return;
+    const int outlinePixels = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * pixelsPerPoint))) : 0;
+
+    constexpr float kScaleTolerance = 1e-3f;
+    const bool unscaled = isUpright(transform) && std::abs(transform.a - 1) < kScaleTolerance &&
+                          std::abs(transform.d - 1) < kScaleTolerance;
+    const Affine toPixels = worldToPixels_ * transform;
+    // From a glyph's own pixels, y up, to the window's. Unscaled text lands on whole pixels and so stays sharp.
+    Affine glyphToPixels = unscaled ? Affine{.d = -1} : toPixels * Affine{1 / pixelsPerPoint, 0, 0, 1 / pixelsPerPoint};
+    const Vec2 origin{toPixels.tx, toPixels.ty};
+    const float reach = format.fontSize + outline;
+    const Pixel color = vertexColor(tint);
+
+    for (const auto& [character, pen] : layout.getGlyphs()) {
+        if (!touchesClip(toPixels.apply(Rect{pen.x - outline, pen.y - reach, 2 * reach, 2 * reach}))) continue;
+        const auto& glyph = glyphs_.find(device_, {format.font, character, pixelSize, outlinePixels});
+        if (!glyph.page) continue;
+        // Origin and offset are rounded apart, so that the spacing does not shiver while the text moves.
+        const Vec2 at = unscaled ? rounded(origin) + rounded(toPixels.apply(pen) - origin) : toPixels.apply(pen);
+        glyphToPixels.tx = at.x;
+        glyphToPixels.ty = at.y;
+        const Rect target{{glyph.offset.x, -glyph.offset.y - glyph.source.size.height}, glyph.source.size};
+        addQuad(material(glyph.page->handle(device_), true), target, glyphToPixels,
+                fractionOf(glyph.source, glyph.page->getSize()), color);
+    }
+}
+
+bool Renderer::isOnScreen(const Rect& box, const Affine& transform) const {
+    return touchesClip((worldToPixels_ * transform).apply(box));
+}
+
+bool Renderer::clipTo(const Rect& worldBox) {
+    scope_.clip = toPixelBox(worldToPixels_.apply(worldBox).intersection(toRect(scope_.clip)));
+    return scope_.clip.width > 0 && scope_.clip.height > 0;
+}
+
+void Renderer::setGlobalZ(float z) {
+    // Masked content must stay between the steps that mask it.
+    if (maskDepth_ == 0) scope_.globalZ = z;
+}
+
+void Renderer::beginMaskedContent() {
+    ++maskDepth_;
+    drawList_.addMaskStep(DrawCall::Kind::BeginMaskedContent, material(nullptr, true));
+}
+
+void Renderer::beginMask() {
+    drawList_.addMaskStep(DrawCall::Kind::BeginMask, material(nullptr, true));
+}
+
+void Renderer::endMask(bool inverted) {
+    --maskDepth_;
+    drawList_.addMaskStep(inverted ? DrawCall::Kind::KeepOutsideMask : DrawCall::Kind::KeepInsideMask,
+                          material(nullptr, true));
+}
+
+Material Renderer::material(SDL_Texture* texture, bool blends) const {
+    return {texture, blends, scope_.clip, scope_.globalZ};
+}
+
+bool Renderer::touchesClip(const Rect& pixels) const {
+    return pixels.intersects(toRect(scope_.clip));
+}
+
+// An opaque backdrop over the whole screen makes all the drawing behind it needless.
+void Renderer::dropWhatIsHiddenBy(const Rect& target, const Affine& toPixels) {
+    if (maskDepth_ > 0 || !isUpright(toPixels)) return;
+    if (toPixelBox(toPixels.apply(target).intersection(toRect(scope_.clip))) == screen_)
+        drawList_.dropCoveredBy(scope_.globalZ);
+}
+
+void Renderer::addQuad(const Material& material, const Rect& target, const Affine& toPixels, const Rect& uv,
+                       Pixel color) {
+    const auto corner = [&](float x, float y, float u, float v) {
+        return DrawVertex{toPixels.apply(Vec2{x, y}), color, fractionOf(Vec2{u, v}, {1, 1})};
+    };
+    const DrawVertex topLeft = corner(target.minX(), target.maxY(), uv.minX(), uv.minY());
+    const DrawVertex topRight = corner(target.maxX(), target.maxY(), uv.maxX(), uv.minY());
+    const DrawVertex bottomLeft = corner(target.minX(), target.minY(), uv.minX(), uv.maxY());
+    const DrawVertex bottomRight = corner(target.maxX(), target.minY(), uv.maxX(), uv.maxY());
+    drawList_.add(material, std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+}
+
+} // namespace engine
