@@ -21,6 +21,7 @@ KINDS = (
     "fonts",
     "sounds",
     "pictures",
+    "animations",
     "layouts",
 )
 

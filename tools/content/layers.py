@@ -33,6 +33,16 @@ def compose(project, recipe, width, height, where):
         layers = [_layer(project, words, width, height) for words in _split(recipe)]
     except ValueError as error:
         raise ContentError(where, str(error)) from None
+    return _stack(layers, width, height)
+
+
+def sheet(pictures, corners, width, height):
+    """One picture that holds the given ones, each with its top left at its corner."""
+    placed = [picture.svg.replace("<svg ", f'<svg x="{x}" y="{y}" ', 1) for picture, (x, y) in zip(pictures, corners)]
+    return _stack(placed, width, height)
+
+
+def _stack(layers, width, height):
     body = "".join(_ID.sub(rf"\1L{index}-", layer) for index, layer in enumerate(layers))
     namespaces = 'xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink"'
     size = f'width="{width}" height="{height}" viewBox="0 0 {width} {height}"'
