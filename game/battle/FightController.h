@@ -6,7 +6,7 @@
 namespace orvane {
 
 // Starts, ends and breaks off fights, and settles a won wave with the server. All state is FightModel's.
-class FightController : public Controller<FightController> {
+class FightController final : public Controller<FightController> {
 public:
     FIGHT_BEGIN_RESULT handleFight(FIGHT_TYPE type);
     // The regular end: the wave is dead, or the boss clock has run out.
