@@ -97,8 +97,10 @@ public:
     DataTable* getDTCardBese();
 
 private:
+    static std::shared_ptr<TableSource> makeSource();
     DataTable& bindTable(const char* fileName);
 
+    std::shared_ptr<TableSource> source_ = makeSource();
     Tables tables_;
     DataTable& commonText_ = bindTable(DATA_COMMON_TEXT);
     DataTable& roleBase_ = bindTable(DATA_ROLEBASE);

@@ -30,7 +30,7 @@ public:
     void sendGetZoneListMsg(int id, const char* json);
 
     // True while a request waits for its reply.
-    bool isBusy() const { return !pending_.empty(); }
+    bool isBusy() const;
 
 private:
     struct HTTPRequestMessage {

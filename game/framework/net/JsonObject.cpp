@@ -1,6 +1,6 @@
 #include "game/framework/net/JsonObject.h"
 
-#include <json/writer.h>
+#include "game/framework/utils/JsonText.h"
 
 namespace orvane {
 
@@ -10,9 +10,7 @@ JsonObject::JsonObject(std::initializer_list<Member> members) {
 }
 
 std::string JsonObject::toText() const {
-    Json::FastWriter writer;
-    writer.omitEndingLineFeed();
-    return writer.write(value_);
+    return writeJson(value_);
 }
 
 } // namespace orvane

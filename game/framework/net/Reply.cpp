@@ -1,16 +1,14 @@
 #include "game/framework/net/Reply.h"
 
-#include <json/reader.h>
+#include "game/framework/utils/JsonText.h"
 
 namespace orvane {
 
 Reply::Reply(std::string_view json) {
-    try {
-        parsed_ = Json::Reader().parse(json.data(), json.data() + json.size(), root_, false);
-    } catch (const Json::Exception&) {
-        parsed_ = false; // the reader throws on text that is nested too deeply
+    if (std::optional<Json::Value> root = parseJson(json)) {
+        root_ = std::move(*root);
+        parsed_ = true;
     }
-    if (!parsed_) root_ = Json::Value();
 }
 
 } // namespace orvane

@@ -1,5 +1,7 @@
 #include "game/framework/utils/Singleton.h"
 
+#include "engine/core/Immortal.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -13,16 +15,15 @@ struct Entry {
 };
 
 // Never destructed: at exit the engine that singletons talk to may already be gone.
-union Registry {
-    constexpr Registry() : entries() {}
-    ~Registry() {}
-    std::vector<Entry> entries;
-} registry;
+std::vector<Entry>& registry() {
+    static engine::Immortal<std::vector<Entry>> entries;
+    return entries.value;
+}
 
 // A destructor may create or destroy other singletons, so the search starts afresh after each one.
 template <class Predicate>
 void destroyNewestFirst(Predicate matches) {
-    auto& entries = registry.entries;
+    auto& entries = registry();
     for (;;) {
         const auto newest = std::find_if(entries.rbegin(), entries.rend(), matches);
         if (newest == entries.rend()) return;
@@ -42,11 +43,11 @@ void destroyAllSingletons() {
 }
 
 void detail::adoptSingleton(std::shared_ptr<void> instance, Lifetime lifetime, void (*destroy)()) {
-    registry.entries.push_back({std::move(instance), lifetime, destroy});
+    registry().push_back({std::move(instance), lifetime, destroy});
 }
 
 void detail::releaseSingleton(const void* instance) {
-    auto& entries = registry.entries;
+    auto& entries = registry();
     const auto found = std::ranges::find(entries, instance, [](const Entry& entry) { return entry.instance.get(); });
     if (found == entries.end()) return;
     const std::shared_ptr<void> dying = std::move(found->instance); // dies once the list is in order again

@@ -1,5 +1,7 @@
 #include "game/framework/utils/StringFormat.h"
 
+#include "engine/core/Color.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -118,6 +120,11 @@ std::int64_t toLong(std::string_view text) {
 }
 double toDouble(std::string_view text) {
     return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+engine::Color parseCsvStringToColor(const std::string& text) {
+    const unsigned rgb = hex2dec(text);
+    return {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF), static_cast<int>(rgb & 0xFF)};
 }
 
 unsigned hex2dec(std::string_view text) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace engine {
-struct Color3B;
+struct Color;
 }
 
 // Table cells to values, and values to text. Nothing here reports an error: a malformed cell gives fewer elements.
@@ -38,7 +38,7 @@ std::int64_t toLong(std::string_view text);
 double toDouble(std::string_view text);
 
 // The last six hexadecimal digits as RRGGBB: "0xf5fe00".
-engine::Color3B parseCsvStringToColor(const std::string& text);
+engine::Color parseCsvStringToColor(const std::string& text);
 unsigned hex2dec(std::string_view text);
 int c2i(char ch);
 

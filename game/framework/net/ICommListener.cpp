@@ -1,0 +1,24 @@
+#include "game/framework/net/ICommListener.h"
+
+#include "game/framework/ui/CustomPop.h"
+#include "game/framework/ui/Toast.h"
+
+namespace orvane {
+
+void ICommListener::onNetworkStateChanged(enLocalState state, const char*) {
+    if (state == enLocalState::HttpFailed) CustomPop::show("网络链接错误");
+}
+
+bool ICommListener::throwException(JsonView reply) {
+    if (reply["result"].asInt() == Reply::kSuccess) return false;
+    toast(reply["msg"].asString());
+    return true;
+}
+
+Reply ICommListener::accept(const char* json) {
+    Reply reply(json);
+    if (!reply || throwException(reply.root())) return {};
+    return reply;
+}
+
+} // namespace orvane
