@@ -58,9 +58,9 @@ bool SocketCommunicator::isBusy() const {
 
 void SocketCommunicator::startSocket() {
     if (client_) clear();
-    const auto& server = LoginModel::getInstance()->getServerParam();
+    const tagServerParam& server = *LoginModel::getInstance()->getServerParam();
     client_ = std::make_unique<SocketClient>();
-    client_->startSocket(server.host, StringFormat::toInt(server.port));
+    client_->startSocket(server.ip, StringFormat::toInt(server.port));
     scheduler().schedule(this, kUpdateKey, [this] { update(); });
 }
 
