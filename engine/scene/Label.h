@@ -31,6 +31,9 @@ public:
     int getLineCount() const { return layout_.getLineCount(); }
     // The room that the text itself takes, whatever the dimensions.
     Size getTextSize() const { return layout_.getTextSize(); }
+    // For drawing the same glyphs elsewhere.
+    const TextLayout& getLayout() const { return layout_; }
+    const TextFormat& getFormat() const { return format_; }
 
     // The outline keeps its own colour and does not add to the content size. Width 0 removes it.
     void setOutline(Color color, float width);

@@ -6,6 +6,20 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+namespace engine {
+class Button;
+class CheckBox;
+class ImageView;
+class ListView;
+class LoadingBar;
+class PageView;
+class Panel;
+class ScrollView;
+class Text;
+class TextField;
+class Widget;
+} // namespace engine
+
 // Makes the engine's names visible in the module, with short ways to the director's services.
 namespace orvane {
 

@@ -5,11 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace engine {
-class LoadingBar;
-class Text;
-} // namespace engine
-
 namespace orvane {
 
 // What the loading scene shows: an animation, a progress bar and a new tip every two seconds.

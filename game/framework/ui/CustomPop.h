@@ -5,10 +5,6 @@
 #include <functional>
 #include <string>
 
-namespace engine {
-class Widget;
-}
-
 namespace orvane {
 
 enum class CustomPopType { Ok, OkCancel, RechargeCancel };

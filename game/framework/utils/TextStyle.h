@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace engine {
+class Node;
 class Text;
-}
+} // namespace engine
 
 // Every routine here ignores a null text, hands the text back, and is cheap to repeat every frame.
 namespace orvane {
@@ -37,6 +38,10 @@ struct TextStyle {
 
 engine::Text* styleText(engine::Text* text, const TextStyle& style);
 engine::Text* styleText(engine::Text* text, const TextStyle& style, std::string_view string);
+// The same for the text of that name below `root`.
+engine::Text* styleText(engine::Node* root, std::string_view name, const TextStyle& style);
+engine::Text* styleText(engine::Node* root, std::string_view name, const TextStyle& style, std::string_view string);
+engine::Text* createText(std::string_view string, const TextStyle& style);
 
 // Colours the letters alone: the widget turns white, so its children stay untinted.
 engine::Text* colorText(engine::Text* text, engine::Color color);

@@ -1,0 +1,75 @@
+#include "game/framework/ui/CustomTips.h"
+
+#include "game/framework/Screen.h"
+
+namespace orvane {
+namespace {
+
+constexpr float kLifeSeconds = 2;
+constexpr float kRise = 30;
+// What a background grows by when its text is too wide for it.
+constexpr Size kPadding{50, 10};
+constexpr float kScreenMargin = 10;
+
+// Breaks a text that would run off the screen into lines, and gives the height that this adds.
+float wrapToScreen(Text* label) {
+    const float widest = visibleSize().width - kPadding.width - 2 * kScreenMargin;
+    const Size oneLine = label->getContentSize();
+    if (oneLine.width <= widest) return 0;
+    label->setTextHorizontalAlignment(HAlign::Center);
+    label->setTextAreaSize({widest, 0});
+    return label->getContentSize().height - oneLine.height;
+}
+
+} // namespace
+
+void CustomTips::show(const std::string& text, const std::string& background, int fontSize, Color color) {
+    create(text.c_str(), background, fontSize, color);
+}
+
+void CustomTips::showUtf8(const std::string& text, const std::string& background, int fontSize, Color color) {
+    create(text, background, fontSize, color);
+}
+
+CustomTips* CustomTips::create(const std::string& text, const std::string& background, int fontSize, Color color) {
+    return make<CustomTips>(text, background, fontSize, color);
+}
+
+CustomTips::CustomTips(const std::string& text, const std::string& background, int fontSize, Color color) {
+    setName("CustomTips");
+    Text* label = Text::create(text, font::Body, fontSize);
+    label->setColor(color);
+    const float extraHeight = wrapToScreen(label);
+
+    ImageView* plate = addCentered(this, ImageView::create(background));
+    plate->setScale9Enabled(true);
+    const Size natural = plate->getContentSize();
+    const float textWidth = label->getContentSize().width;
+    // The plate's rounded ends are no place for letters, so it grows before the text reaches them.
+    if (textWidth + kPadding.width > natural.width)
+        plate->setContentSize({textWidth + kPadding.width, natural.height + kPadding.height + extraHeight});
+    addCentered(plate, label);
+    background_ = plate;
+}
+
+bool CustomTips::init() {
+    if (!runningScene()) return false;
+    runningScene()->addChild(this, zorder::kPopup);
+    dispose();
+    return true;
+}
+
+void CustomTips::onEnter() {
+    Layer::onEnter();
+    background_->setScale(0);
+    background_->runAction(
+        act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.2f, 1)), act::delay(0.5f),
+                      act::ease(Ease::SineOut, act::spawn(act::fadeOut(1), act::moveBy(1, {0, kRise})))));
+}
+
+void CustomTips::dispose() {
+    scheduleOnce(
+        "CustomTips::callBackDispose", [this] { removeFromParent(); }, kLifeSeconds);
+}
+
+} // namespace orvane

@@ -1,0 +1,87 @@
+#include "game/framework/utils/TextStyle.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Text.h"
+#include "game/framework/Engine.h"
+
+namespace orvane {
+namespace {
+
+struct Side {
+    std::string_view name;
+    Vec2 direction;
+};
+
+constexpr Side kSides[] = {
+    {"CHILD_UP", {0, 1}}, {"CHILD_DOWN", {0, -1}}, {"CHILD_LEFT", {-1, 0}}, {"CHILD_RIGHT", {1, 0}}};
+constexpr int kBehindText = -1;
+
+// One of an outline's four copies. It draws its parent's very glyphs, in its own colour and at its own offset, so it
+// costs no second text layout and can never show a stale string.
+class TextCopy : public Widget {
+protected:
+    Widget* createBlank() const override { return make<TextCopy>(); }
+
+    void draw(Renderer& renderer, const DrawState& state) override {
+        const Label* label = static_cast<const Text*>(getParent())->getVirtualRenderer();
+        renderer.drawText(label->getLayout(), label->getFormat(), 0, state.transform, state.tint);
+    }
+};
+
+} // namespace
+
+Text* styleText(Text* text, const TextStyle& style) {
+    if (!text) return nullptr;
+    if (style.font) text->setFontName(style.font);
+    if (style.size > 0) text->setFontSize(style.size);
+    if (style.color) colorText(text, *style.color);
+    if (style.outline) outlineText(text, style.outline->color, style.outline->width);
+    return text;
+}
+
+Text* styleText(Text* text, const TextStyle& style, std::string_view string) {
+    if (text) text->setString(string);
+    return styleText(text, style);
+}
+
+Text* styleText(Node* root, std::string_view name, const TextStyle& style) {
+    return styleText(root ? root->find<Text>(name) : nullptr, style);
+}
+
+Text* styleText(Node* root, std::string_view name, const TextStyle& style, std::string_view string) {
+    return styleText(root ? root->find<Text>(name) : nullptr, style, string);
+}
+
+Text* createText(std::string_view string, const TextStyle& style) {
+    return styleText(Text::create({}, font::Body), style, string);
+}
+
+Text* colorText(Text* text, Color color) {
+    if (!text) return nullptr;
+    text->setColor(colors::kWhite);
+    text->getVirtualRenderer()->setColor(color);
+    return text;
+}
+
+Text* outlineText(Text* text, Color color, float width) {
+    if (!text) return nullptr;
+    for (const Side& side : kSides) {
+        Node* copy = text->getChildByName(side.name);
+        if (!copy) {
+            copy = make<TextCopy>();
+            text->addChild(copy, kBehindText, side.name);
+        }
+        copy->setColor(color);
+        copy->setPosition(side.direction * width);
+    }
+    return text;
+}
+
+Text* removeOutline(Text* text) {
+    if (!text) return nullptr;
+    for (const Side& side : kSides)
+        text->removeChildByName(side.name);
+    return text;
+}
+
+} // namespace orvane
