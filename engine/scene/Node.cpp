@@ -236,7 +236,8 @@ std::span<Node* const> Node::getDrawOrder() const {
     drawOrder_.insert(drawOrder_.end(), protectedChildren_.begin(), protectedChildren_.end());
     std::ranges::sort(drawOrder_, {}, [](const Node* child) {
         const int side = child->localZ_ < 0 ? -1 : 1;
-        return std::tuple(child->isProtected_ ? side : 2 * side, child->localZ_, child->arrival_);
+        const int protectedBand = child->localZ_ == kFrontZ ? 3 : side;
+        return std::tuple(child->isProtected_ ? protectedBand : 2 * side, child->localZ_, child->arrival_);
     });
     return drawOrder_;
 }

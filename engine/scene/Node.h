@@ -29,6 +29,7 @@ struct DrawState {
 class Node : public Ref {
 public:
     static constexpr int kNoTag = -1;
+    static constexpr int kFrontZ = INT32_MAX;
     using Children = std::vector<RefPtr<Node>>;
 
     static Node* create() { return make<Node>(); }
@@ -139,7 +140,8 @@ public:
     void removeFromParent(bool cleanUp = true);
 
     // Protected children are a node's own parts: drawn and run like children, but not listed, found or removed with
-    // them. They are drawn next to the node itself, between its negative and its other children.
+    // them. They are drawn next to the node itself, between its negative and its other children; one at
+    // kFrontZ lies in front of them all.
     void addProtectedChild(Node* child, int z = 0);
     const Children& getProtectedChildren() const { return protectedChildren_; }
     // Both kinds of children, hindmost first.

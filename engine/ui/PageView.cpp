@@ -3,8 +3,6 @@
 namespace engine {
 namespace {
 
-// Behind the scroller's own parts, which must hear a touch before the pages do.
-constexpr int kPageZ = -1;
 constexpr float kTurnSeconds = 0.35f;
 constexpr float kFlickSpeed = 500;
 
@@ -14,7 +12,7 @@ void PageView::addPage(Widget* page) {
     if (!page) return;
     page->setAnchorPoint(anchor::kBottomLeft);
     page->setContentSize(getContentSize());
-    addChild(page, kPageZ);
+    addChild(page);
     pages_.push_back(page);
     if (isScrolling())
         placeContent();

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Pages side by side, turned by a swipe or the wheel. A child that is not a page stays put in front of them.
+// Pages side by side, turned by a swipe or the wheel. A child that is not a page stays put.
 // A view that is emptied and refilled stays on its page, or on the last one if there are fewer now.
 class PageView : public Scroller {
 public:

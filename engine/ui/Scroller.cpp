@@ -25,7 +25,7 @@ constexpr std::string_view kSpeedKey = "Scroller::measureSpeed";
 Scroller::Scroller(Direction direction) : sensor_(Node::create()), direction_(direction) {
     setClippingEnabled(true);
     setTouchEnabled(true);
-    addProtectedChild(sensor_, 1);
+    addProtectedChild(sensor_, kFrontZ);
     sensor_->addTouchListener({
         .began = [this](const Touch& touch) { return watch(touch); },
         .moved = [this](const Touch& touch) { follow(touch); },

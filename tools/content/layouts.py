@@ -16,7 +16,7 @@ _OWN_PROPERTIES = {
     "panel": _PANEL,
     "image": "pic slice",
     "text": _LETTERING,
-    "button": f"pic pressed disabled slice dim {_LETTERING}",
+    "button": f"pic pressed disabled slice dim lift {_LETTERING}",
     "check": "pic mark checked",
     "bar": "pic slice percent",
     "field": "text font size max password",
@@ -26,7 +26,6 @@ _OWN_PROPERTIES = {
 }
 _EDGES = {"l": 0, "b": 0, "c": 0.5, "r": 1, "t": 1}
 _COORDINATE = re.compile(r"([lbcrt]|-?[\d.]+%)?((?:[+-]*[\d.]+)?)")
-_CAPTION_LIFT = 4  # a button's face lies above its middle, over the lip
 
 
 def plan(project):
@@ -105,7 +104,7 @@ class _Translator:
             "font": self._font, "outline": self._outline,
             "align": _one_of("left", "center", "right"), "valign": _one_of("top", "center", "bottom"),
             **dict.fromkeys(("z", "tag", "opacity", "max"), int),
-            **dict.fromkeys(("size", "rotate", "percent", "gap"), float),
+            **dict.fromkeys(("size", "rotate", "percent", "gap", "lift"), float),
             **dict.fromkeys(("color", "fill"), self._colour),
             **dict.fromkeys(("pic", "pressed", "disabled", "mark"), self._picture),
         }
@@ -150,12 +149,13 @@ class _Translator:
 
     def _take_caption(self, node, button):
         lettering = {key: button.properties[key] for key in _LETTERING.split() if key in button.properties}
+        lift = node.pop("lift", 0)
         for key in lettering:
             node.pop(key, None)
         if not lettering.get("text"):
             return []
-        place = f"c,c+{_CAPTION_LIFT}" if "slice" in node else "c,c"
-        return [self.widget(layout_source.Widget(button.where, "text", {**lettering, "name": "Caption", "at": place}, []))]
+        caption = {**lettering, "name": "Caption", "at": f"c,c+{lift}"}
+        return [self.widget(layout_source.Widget(button.where, "text", caption, []))]
 
     def _colour(self, text):
         digits = re.fullmatch(r"#([0-9a-fA-F]{6}(?:[0-9a-fA-F]{2})?)", self.vocabulary.colours.get(text, text))
