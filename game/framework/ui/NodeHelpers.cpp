@@ -1,6 +1,5 @@
 #include "game/framework/ui/NodeHelpers.h"
 
-#include "engine/animation/Armature.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Text.h"
 #include "game/battle/views/SpineAnimation.h"
@@ -71,10 +70,6 @@ void swallowTouches(Node* node, std::function<void()> onTouchEnded) {
 
 void removeNextFrame(Node* node) {
     if (node) node->scheduleOnce("removeNextFrame", [node] { node->removeFromParent(); });
-}
-
-Armature* loadArmature(const std::string& name) {
-    return Armature::create(ResourceUtils::getUIPath(name) + name + ".ExportJson");
 }
 
 Node* loopingEffect(const std::string& name) {

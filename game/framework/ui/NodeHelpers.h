@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
-class Armature;
-} // namespace engine
-
 // What most screens do to their nodes. A null node is ignored throughout: `find` has already reported the miss.
 namespace orvane {
 
@@ -44,8 +40,6 @@ T* addCentered(Node* parent, T* child, int z = 0) {
     return child;
 }
 
-// The armature "Image/<name>/<name>.ExportJson", at rest.
-Armature* loadArmature(const std::string& name);
 // The skeleton of that name in "Image/S_AllEffect", looping its "animation".
 Node* loopingEffect(const std::string& name);
 
