@@ -29,7 +29,6 @@ protected:
         box->setDelegate(this);
         tap({100, 25});
     }
-    void TearDown() override { box->setDelegate(nullptr); }
 
     void editBoxEditingDidBegin(EditBox*) override { events.emplace_back("begin"); }
     void editBoxTextChanged(EditBox*, const std::string& text) override { events.push_back(text); }

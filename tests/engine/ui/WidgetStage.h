@@ -20,7 +20,8 @@ protected:
         Files::setSearchPaths({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets"});
         director.replaceScene(scene);
     }
-    ~WidgetStage() override { director.shutDown(); }
+    // Not in the destructor: leaving the scene still calls the handlers and delegates of the derived fixture.
+    void TearDown() override { director.shutDown(); }
 
     template <class T>
     T* place(T* widget, Rect box, Node* parent = nullptr) {
