@@ -128,8 +128,8 @@ protected:
     }
 
     void finishLoading() {
-        while (!HttpClient::idle())
-            pass();
+        for (; !HttpClient::idle(); pass())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         pass();
     }
 
