@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-enum class AD_STATE { NotConfigured, CoolingDown, MayPreload, Preloading, Ready };
+enum class AD_STATE { NotConfigured, CoolingDown, Preloading, Ready };
 
 // Each comes with an AdResult.
 enum class AD_EVENT { PreloadEnded = 110201, PlayEnded = 110202 };

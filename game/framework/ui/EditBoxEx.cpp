@@ -2,6 +2,12 @@
 
 namespace orvane {
 
+EditBoxEx* EditBoxEx::replace(TextField* field) {
+    EditBoxEx* box = create(field);
+    if (field) field->getParent()->addChild(box, field->getLocalZOrder());
+    return box;
+}
+
 EditBoxEx::EditBoxEx(TextField* field) {
     if (field) initWithTextField(*field);
 }

@@ -10,6 +10,8 @@ namespace orvane {
 class EditBoxEx : public EditBox {
 public:
     static EditBoxEx* create(TextField* field) { return make<EditBoxEx>(field); }
+    // Creates the box and adds it to the field's parent.
+    static EditBoxEx* replace(TextField* field);
     explicit EditBoxEx(TextField* field);
 
     // Hears of each tap on the box, after the keyboard has opened. An empty callback keeps the earlier one.

@@ -77,5 +77,14 @@ std::string getACTIVATE_URL() {
 std::string getZONE_LIST_URL() {
     return getCentralUrl("getSvrList");
 }
+std::string getSEND_DEV_ID_URL() {
+    return getCentralUrl("updateMacId");
+}
+std::string getGAME_BOARD_URL() {
+    return getCentralUrl("notice");
+}
+std::string getVERSION_INFO_URL() {
+    return getCentralUrl("checkVersion");
+}
 
 } // namespace orvane::SystemUtils

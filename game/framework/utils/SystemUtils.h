@@ -25,5 +25,8 @@ std::string getTRY_GAME_URL();
 std::string getMODIFY_PWD_URL();
 std::string getACTIVATE_URL();
 std::string getZONE_LIST_URL();
+std::string getSEND_DEV_ID_URL();
+std::string getGAME_BOARD_URL();
+std::string getVERSION_INFO_URL();
 
 } // namespace orvane::SystemUtils

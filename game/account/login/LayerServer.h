@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "game/account/login/LoginModel.h"
+#include "game/framework/utils/Observer.h"
+
+namespace engine {
+class ListView;
+class Widget;
+} // namespace engine
+
+namespace orvane {
+
+// The login scene's layer on which the player picks a game server and connects to it. It asks for the server list when
+// it enters, and opens the bulletin when the list arrives.
+class LayerServer : public engine::Layer, public Observer {
+public:
+    static LayerServer* create() { return engine::make<LayerServer>(); }
+
+    bool init() override;
+    void onEnter() override;
+    void updateSelf(const ObserverEvent& event) override;
+
+private:
+    void initUI();
+    void initSerListUI();
+
+    void fillAllList();
+    engine::Widget* createItem(const tagServerParam& server);
+    void selectServer(const tagServerParam& server);
+    void start();
+    void loadBoardFunc();
+
+    engine::Widget* serverButton_ = nullptr;
+    engine::Widget* listPanel_ = nullptr;
+    engine::ListView* recentList_ = nullptr;
+    engine::ListView* allList_ = nullptr;
+    engine::RefPtr<engine::Widget> itemTemplate_;
+    tagServerParam chosen_;
+};
+
+} // namespace orvane
