@@ -12,6 +12,8 @@ namespace engine {
 // One pixel, with the colour already multiplied by the alpha so that filtering leaves no dark fringes.
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    bool operator==(const Pixel&) const = default;
 };
 
 // Whole pixels, from the top left.
