@@ -12,7 +12,7 @@ template <class T, Lifetime kLifetime = Lifetime::Process>
 class Controller : public ICommListener, public Singleton<T, kLifetime> {
 protected:
     Controller() { SocketCommunicator::getInstance()->addListener(this); }
-    ~Controller() = default;
+    virtual ~Controller() = default;
 
     // A request with an empty body.
     static void send(int id) { SocketCommunicator::getInstance()->sendMessage(id, ""); }

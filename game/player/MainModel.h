@@ -51,6 +51,7 @@ public:
     std::int64_t getCharm() const { return info_.charm; }
     const ValueUnit& getCoin() const { return info_.coin; }
     std::int64_t getShiningStone() const { return info_.shiningStone; }
+    void setShiningStone(std::int64_t total) { info_.shiningStone = total; }
     std::int64_t getPvpStore() const { return info_.pvpScore; }
     int getVipLv() const { return info_.vipLv; }
 

@@ -78,6 +78,7 @@ public:
     DataTable* getDTRoleBase() { return &roleBase_; }
     DataTable* getDTRoleAppend() { return &roleAppend_; }
     DataTable* getDTBarrier() { return &barrier_; }
+    DataTable* getDTTools() { return &tools_; }
     DataTable* getDTGemSuit() { return &gemSuit_; }
     DataTable* getDTUnit() { return &unit_; }
     DataTable* getDTGoods() { return &goods_; }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/framework/Controller.h"
+
+namespace orvane {
+
+// Tells the server how far the tutorial has come; the next login brings it back. Nobody reads the reply.
+class GuideController : public Controller<GuideController> {
+public:
+    static void sendGuideProcess(int chainId, int groupId) {
+        send(msg::GuideProgress, {{"chainId", chainId}, {"groupId", groupId}});
+    }
+
+    void onRecvMessage(int, const char*) override {}
+};
+
+} // namespace orvane
