@@ -15,6 +15,13 @@ struct Side {
 constexpr Side kSides[] = {
     {"CHILD_UP", {0, 1}}, {"CHILD_DOWN", {0, -1}}, {"CHILD_LEFT", {-1, 0}}, {"CHILD_RIGHT", {1, 0}}};
 constexpr int kBehindText = -1;
+constexpr float kBoldShare = 2.f / 3;
+
+// The four copies overlap, so each is fainter than the outline they add up to; else it would outlast a fading text.
+std::uint8_t opacityOfOneCopy(Tint outline) {
+    const float seenThrough = 1 - static_cast<float>(outline.opacity) / kOpaque;
+    return static_cast<std::uint8_t>(kOpaque * (1 - std::sqrt(std::sqrt(seenThrough))));
+}
 
 // One of an outline's four copies. It draws its parent's very glyphs, in its own colour and at its own offset, so it
 // costs no second text layout and can never show a stale string.
@@ -24,7 +31,12 @@ protected:
 
     void draw(Renderer& renderer, const DrawState& state) override {
         const Label* label = static_cast<const Text*>(getParent())->getVirtualRenderer();
-        renderer.drawText(label->getLayout(), label->getFormat(), 0, state.transform, state.tint);
+        // Thin strokes that were only shifted would leave notches at every corner. So the copy reaches its offset
+        // partly by being bolder, and the four merge into one round edge.
+        const Vec2 byBoldness = getPosition() * kBoldShare;
+        renderer.drawText(label->getLayout(), label->getFormat(), byBoldness.length(),
+                          state.transform * Affine::from(-byBoldness),
+                          {state.tint.color, opacityOfOneCopy(state.tint)});
     }
 };
 
