@@ -1,0 +1,72 @@
+#include "server/Server.h"
+
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+using namespace orvane;
+namespace fs = std::filesystem;
+
+constexpr int kDefaultGamePort = 7601;
+constexpr int kLargestPort = 65535;
+
+fs::path defaultDataDirectory() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
+        return fs::path(dataHome) / "orvane";
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local/share/orvane";
+}
+
+// The port that a game with these settings will call.
+int centralPort(const Settings& settings) {
+    constexpr int kHttpPort = 80;
+    const auto colon = settings.centralServer.rfind(':');
+    return colon == std::string::npos ? kHttpPort : std::atoi(settings.centralServer.c_str() + colon + 1);
+}
+
+void serveUntilStopped(const server::ServerOptions& options) {
+    // Blocked before any thread starts, so that only the wait below receives them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    const server::Server server(options);
+    std::printf("listening http=%d game=%d\n", server.httpPort(), server.gamePort());
+    std::fflush(stdout);
+    int received = 0;
+    sigwait(&stopSignals, &received);
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+    std::string settingsFile = build / "settings.json";
+    server::ServerOptions options{
+        .assetsDirectory = build / "assets", .dataDirectory = defaultDataDirectory(), .gamePort = kDefaultGamePort};
+
+    CLI::App app("The central server and the game server of Orvane.");
+    const CLI::Range port(0, kLargestPort);
+    app.add_option("--settings", settingsFile, "The installation's keys")->capture_default_str();
+    app.add_option("--data", options.dataDirectory, "Where saves are kept")->capture_default_str();
+    app.add_option("--bind", options.bindAddress, "The address to listen on")->capture_default_str();
+    const CLI::Option* httpPort =
+        app.add_option("--http-port", options.httpPort, "0 takes any free port; the default is the settings'")
+            ->check(port);
+    app.add_option("--game-port", options.gamePort, "0 takes any free port")->check(port)->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    options.settings = Settings::load(settingsFile);
+    if (httpPort->empty()) options.httpPort = centralPort(options.settings);
+    serveUntilStopped(options);
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "orvane-server: %s\n", error.what());
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane::server {
+
+// The server's SQLite file, held exclusively for as long as this object lives. Every failure throws
+// std::runtime_error. It belongs to the World and is used on its thread only.
+class Database {
+public:
+    using Parameter = std::variant<std::int64_t, std::string_view>;
+    using Row = std::vector<std::string>;
+
+    // Creates a missing file. One that is damaged, in use, or of another schema is refused and left untouched.
+    explicit Database(const std::string& path);
+    ~Database();
+
+    // `sql` must be a literal: its statement is prepared once and kept.
+    std::vector<Row> run(const char* sql, std::initializer_list<Parameter> parameters = {});
+
+    void begin() { run("BEGIN"); }
+    void commit() { run("COMMIT"); }
+    void rollBack() noexcept;
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+
+    void open(const std::string& path);
+    void runScript(const char* sql);
+    sqlite3_stmt* prepared(const char* sql);
+    [[noreturn]] void fail() const;
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+};
+
+} // namespace orvane::server

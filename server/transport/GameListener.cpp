@@ -1,0 +1,154 @@
+#include "server/transport/GameListener.h"
+
+#include "game/framework/net/ByteBuffer.h"
+#include "game/framework/net/Message.h"
+#include "server/Dispatcher.h"
+#include "server/transport/Peer.h"
+
+#include <asio/post.hpp>
+#include <asio/write.hpp>
+
+#include <algorithm>
+
+namespace orvane::server {
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono_literals;
+
+constexpr auto kSilenceLimit = 60s; // a game sends a heartbeat every 5 s
+constexpr auto kLinger = 1s;
+constexpr auto kAcceptRetry = 100ms;
+constexpr std::size_t kMaxUnsentBytes = 1 << 20;
+
+} // namespace
+
+class GameListener::Connection final : public Peer, public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, GameListener& listener)
+        : socket_(std::move(socket)), deadline_(socket_.get_executor()), listener_(listener) {}
+
+    void start() {
+        asio::error_code ignored;
+        socket_.set_option(tcp::no_delay(true), ignored);
+        endIn(kSilenceLimit);
+        read();
+    }
+
+    void send(std::string frame) override {
+        if (closing_) return;
+        if (unsent_.size() > kMaxUnsentBytes) return close(); // the peer does not read
+        unsent_ += frame;
+        if (sending_.empty()) write();
+    }
+
+    void close() override {
+        if (!std::exchange(closing_, true)) endIn(kLinger);
+    }
+
+    bool isIdle() const {
+        asio::error_code ignored;
+        return closing_ || (sending_.empty() && !serving_ && socket_.available(ignored) == 0);
+    }
+
+private:
+    // Waiting and reading are apart so that no byte is ever out of isIdle()'s sight.
+    void read() {
+        socket_.async_wait(tcp::socket::wait_read, [this, self = shared_from_this()](asio::error_code error) {
+            if (error) return end();
+            const int position = received_.getPosition();
+            const auto room = asio::buffer(received_.getBuffer() + position, received_.remaining());
+            socket_.non_blocking(true, error);
+            received_.setPosition(position + static_cast<int>(socket_.read_some(room, error)));
+            if (error && error != asio::error::would_block) return end();
+            received_.flip();
+            serveNextFrame();
+        });
+    }
+
+    // One frame per turn, so that a peer with a full buffer does not keep the others waiting.
+    void serveNextFrame() {
+        if (closing_) return;
+        const auto request = Message::cut(received_);
+        serving_ = request != nullptr;
+        if (!request) return awaitMoreBytes();
+
+        endIn(kSilenceLimit);
+        listener_.dispatcher_.onFrame(*this, *request);
+        asio::post(socket_.get_executor(), [self = shared_from_this()] { self->serveNextFrame(); });
+    }
+
+    void awaitMoreBytes() {
+        const bool broken = Message::peek(received_) == Message::Next::Broken;
+        received_.compact();
+        if (broken || received_.remaining() == 0) return close();
+        read();
+    }
+
+    void write() {
+        sending_ = std::exchange(unsent_, {});
+        asio::async_write(socket_, asio::buffer(sending_),
+                          [this, self = shared_from_this()](asio::error_code error, std::size_t) {
+                              sending_.clear();
+                              if (error) return end();
+                              if (!unsent_.empty()) write();
+                          });
+    }
+
+    void endIn(std::chrono::seconds delay) {
+        deadline_.expires_after(delay);
+        deadline_.async_wait([self = shared_from_this()](asio::error_code cancelled) {
+            if (!cancelled) self->end();
+        });
+    }
+
+    void end() {
+        closing_ = true;
+        asio::error_code ignored;
+        socket_.close(ignored);
+        deadline_.cancel();
+        listener_.dispatcher_.onClosed(*this);
+        listener_.connections_.erase(shared_from_this());
+    }
+
+    tcp::socket socket_;
+    asio::steady_timer deadline_;
+    GameListener& listener_;
+    ByteBuffer received_{Message::kMaxFrameSize};
+    std::string sending_; // the write under way
+    std::string unsent_;
+    bool serving_ = false;
+    bool closing_ = false;
+};
+
+GameListener::GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher) try
+    : acceptor_(io, tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port))), retry_(io),
+      dispatcher_(dispatcher) {
+    accept();
+} catch (const asio::system_error& error) {
+    throw std::runtime_error("cannot listen for games on " + address + ":" + std::to_string(port) + ": " +
+                             error.code().message());
+}
+
+GameListener::~GameListener() = default;
+
+bool GameListener::isIdle() const {
+    return std::ranges::all_of(connections_, [](const auto& connection) { return connection->isIdle(); });
+}
+
+void GameListener::accept() {
+    acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
+        if (error) {
+            // Out of descriptors, most likely: trying again at once would spin.
+            retry_.expires_after(kAcceptRetry);
+            retry_.async_wait([this](asio::error_code) { accept(); });
+            return;
+        }
+        const auto connection = std::make_shared<Connection>(std::move(socket), *this);
+        connections_.insert(connection);
+        connection->start();
+        accept();
+    });
+}
+
+} // namespace orvane::server

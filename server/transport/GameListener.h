@@ -1,0 +1,35 @@
+#pragma once
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <memory>
+#include <set>
+
+namespace orvane::server {
+
+class Dispatcher;
+
+// Accepts game connections and moves frames between them and the Dispatcher, on the server's thread.
+// The Server owns it, and runs no more handlers once it is destroyed.
+class GameListener {
+public:
+    GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher);
+    ~GameListener();
+
+    int port() const { return acceptor_.local_endpoint().port(); }
+    bool isIdle() const;
+
+private:
+    class Connection;
+
+    void accept();
+
+    asio::ip::tcp::acceptor acceptor_;
+    asio::steady_timer retry_;
+    Dispatcher& dispatcher_;
+    std::set<std::shared_ptr<Connection>> connections_;
+};
+
+} // namespace orvane::server

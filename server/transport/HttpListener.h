@@ -1,0 +1,48 @@
+#pragma once
+
+#include <json/value.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace orvane::server {
+
+class Request;
+
+// The central server's HTTP side: everything under /orvaneU8/game/. Handlers run on its own threads, several at
+// once. They return the reply's "data" or refuse. The Server owns it.
+class HttpListener {
+public:
+    // `host` is "name:port" as the caller addressed this server.
+    using Handler = std::function<Json::Value(Request request, const std::string& host)>;
+
+    // Takes the port; throws when it cannot.
+    HttpListener(const std::string& address, int port);
+    ~HttpListener();
+
+    // The body is "data=" and raw JSON.
+    void onPost(const std::string& name, Handler handler);
+    // The query's "data" is percent-encoded JSON.
+    void onGet(const std::string& name, Handler handler);
+    void servePage(const std::string& name, std::string html);
+    // The files of a folder, with ranges; nothing if the folder does not exist.
+    void serveFiles(const std::string& name, const std::string& folder);
+    static std::string urlOf(const std::string& host, const std::string& name);
+
+    // Serves until destruction; add the handlers first.
+    void start();
+    int port() const { return port_; }
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    int port_;
+    std::thread thread_;
+};
+
+} // namespace orvane::server

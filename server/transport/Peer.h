@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace orvane::server {
+
+// One game connection, as the rules' side sees it. The transport owns it. Neither call takes effect on anything
+// but the socket before it returns.
+class Peer {
+public:
+    static constexpr int kAnonymous = 0;
+
+    virtual void send(std::string frame) = 0;
+    // Reads no more, and closes once the other side has had time to take what was sent.
+    virtual void close() = 0;
+
+    int playerId = kAnonymous; // set by the World at role login
+
+protected:
+    ~Peer() = default;
+};
+
+} // namespace orvane::server

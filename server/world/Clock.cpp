@@ -1,0 +1,26 @@
+#include "server/world/Clock.h"
+
+namespace orvane::server {
+
+Seconds Clock::now() const {
+    const double fixed = fixed_;
+    return fixed == kFollowsSystem ? std::time(nullptr) : static_cast<Seconds>(fixed);
+}
+
+void Clock::advance(double seconds) {
+    if (fixed_ == kFollowsSystem) set(now());
+    fixed_ += seconds;
+}
+
+int Clock::dayOf(Seconds time) {
+    return static_cast<int>((time + calendar(time).tm_gmtoff) / kDay);
+}
+
+std::tm Clock::calendar(Seconds time) {
+    const std::time_t instant = time;
+    std::tm local{};
+    localtime_r(&instant, &local);
+    return local;
+}
+
+} // namespace orvane::server

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace orvane::server {
+
+// A request turned down. The text is for the player; everything the request changed is undone.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] inline void refuse(const std::string& reason) {
+    throw Refusal(reason);
+}
+
+inline void require(bool condition, const char* reason) {
+    if (!condition) refuse(reason);
+}
+
+} // namespace orvane::server
