@@ -1,0 +1,25 @@
+#include "server/rules/Features.h"
+
+#include "server/rules/shared/Vip.h"
+
+namespace orvane::server {
+
+// Hooks run in this order.
+Rules allRules() {
+    Rules rules;
+    addInventoryRules(rules);
+    rules.loginPayload += describeVip;
+
+    addNicknameRules(rules);
+    addGiftCodeRules(rules);
+    addAdRules(rules);
+
+    addHeroRules(rules);
+    addBattleRules(rules);
+    addOfflineRules(rules);
+
+    addGuideRules(rules);
+    return rules;
+}
+
+} // namespace orvane::server

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace orvane::server {
+
+struct Rules;
+
+// The whole rule book.
+Rules allRules();
+
+// Each feature's part of it, defined in the feature's own file.
+void addAdRules(Rules& rules);
+void addBattleRules(Rules& rules);
+void addGiftCodeRules(Rules& rules);
+void addGuideRules(Rules& rules);
+void addHeroRules(Rules& rules);
+void addInventoryRules(Rules& rules);
+void addNicknameRules(Rules& rules);
+void addOfflineRules(Rules& rules);
+
+} // namespace orvane::server
