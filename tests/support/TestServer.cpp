@@ -21,10 +21,6 @@ using namespace server;
 
 constexpr unsigned kRandomSeed = 1;
 
-std::filesystem::path buildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 // With every skill that the level has passed.
 void raise(Player& player, int slot, int level) {
     Hero& hero = player.edit<Heroes>().slots[slot];
@@ -58,14 +54,18 @@ Seconds TestServer::startTime() {
     return std::mktime(&noon);
 }
 
+std::string TestServer::buildFolder() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
 const Settings& TestServer::settings() {
-    static const Settings built = Settings::load(buildFolder() / "settings.json");
+    static const Settings built = Settings::load(buildFolder() + "/settings.json");
     return built;
 }
 
 TestServer::TestServer()
     : options_{.settings = settings(),
-               .assetsDirectory = buildFolder() / "assets",
+               .assetsDirectory = buildFolder() + "/assets",
                .dataDirectory = folder_.path("data"),
                .passwordCost = PasswordCost::Minimal,
                .randomSeed = kRandomSeed} {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/Server.h"
+#include "tests/support/TempFolder.h"
 
 #include <map>
 
@@ -41,6 +42,8 @@ class TestServer {
 public:
     // A Tuesday, 10 March 2026, at local noon.
     static server::Seconds startTime();
+    // Holds bin/, assets/ and settings.json.
+    static std::string buildFolder();
     // The keys that the build made.
     static const Settings& settings();
 
@@ -77,6 +80,7 @@ public:
     double amountOf(int id, int templateId);
 
 private:
+    TempFolder folder_;
     server::ServerOptions options_;
     std::unique_ptr<server::Server> server_;
     int seeded_ = 0;

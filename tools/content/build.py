@@ -18,6 +18,7 @@ from .project import ContentError
 # on demand to keep a build with nothing to do quick. Pictures precede the kinds that refer to them.
 KINDS = (
     "tables",
+    "server",
     "fonts",
     "sounds",
     "pictures",
