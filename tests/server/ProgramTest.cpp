@@ -1,0 +1,113 @@
+#include "game/framework/utils/FileBytes.h"
+#include "tests/server/ServerFixture.h"
+
+#include <signal.h>
+
+#include <fstream>
+
+namespace orvane::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+// The real program, in a process of its own.
+class ServerProgram {
+public:
+    explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0) {
+        const std::string command = "echo $$; exec '" + TestServer::buildFolder() + "/bin/orvane-server' --data '" +
+                                    data.path() + "' --http-port " + std::to_string(httpPort) + " --game-port " +
+                                    std::to_string(gamePort) + " 2>&1";
+        output_ = popen(command.c_str(), "r");
+        process_ = std::stoi(readLine());
+        firstLine = readLine();
+        std::sscanf(firstLine.c_str(), "listening http=%d game=%d", &this->httpPort, &this->gamePort);
+    }
+    ~ServerProgram() {
+        if (output_) end(SIGKILL);
+    }
+
+    // Gives the wait status; signal 0 only waits.
+    int end(int signal) {
+        kill(process_, signal);
+        EXPECT_EQ(readLine(), "");
+        return pclose(std::exchange(output_, nullptr));
+    }
+
+    std::string firstLine;
+    int httpPort = 0;
+    int gamePort = 0;
+
+private:
+    std::string readLine() {
+        char line[512];
+        return std::fgets(line, sizeof line, output_) ? line : "";
+    }
+
+    std::FILE* output_;
+    pid_t process_;
+};
+
+void expectFailedStart(ServerProgram&& program, const char* reason) {
+    ASSERT_THAT(program.firstLine, AllOf(StartsWith("orvane-server: "), HasSubstr(reason)));
+    EXPECT_EQ(WEXITSTATUS(program.end(0)), EXIT_FAILURE);
+}
+
+TEST(Program, LosesNothingAcknowledgedWhenKilled) {
+    const TempFolder data;
+    ServerProgram first(data);
+    WireClient client(first.httpPort, first.gamePort);
+    client.signUp("stargazer", "secret");
+    client.logInRole();
+    client.request(msg::Nickname, {{"userId", client.userId}, {"token", client.token}, {"nickName", "观星者"}});
+    client.logInRole(5);
+    for (const int wave : {1, 2})
+        ASSERT_TRUE(client.request(msg::FightSettlement, wonWave(10001, wave)).ok());
+    ASSERT_TRUE(client.request(msg::GiftCode, {{"code", "ORVANE"}}).ok());
+    Json::Value expected = client.logInRole().data();
+    const WireReply last = client.request(msg::HeroLevelUp, {{"pedestalType", 0}, {"levelNumber", 1}});
+    first.end(SIGKILL);
+
+    ServerProgram second(data, first.httpPort, first.gamePort);
+    client.disconnect();
+    ASSERT_TRUE(client.logInRole().ok());
+    expected["gold"] = last["changeInfo"]["gold"];
+    expected["pedestal"][0]["level"] = 2;
+    expected["pedestal"][0]["autoatk"] = last["autoatk"];
+    expected["timestamp"] = client.payload["timestamp"];
+    EXPECT_EQ(client.payload, expected);
+    EXPECT_TRUE(client.request(msg::GiftCode, {{"code", "ORVANE"}}).refused());
+    EXPECT_TRUE(client.logIn("stargazer", "secret").ok());
+    EXPECT_EQ(second.end(SIGTERM), 0);
+}
+
+TEST(Program, WillNotShareAPortOrADatabase) {
+    const TempFolder data, otherData;
+    const ServerProgram running(data);
+    expectFailedStart(ServerProgram(otherData, running.httpPort, 0), "in use");
+    expectFailedStart(ServerProgram(otherData, 0, running.gamePort), "in use");
+    expectFailedStart(ServerProgram(data), "locked");
+}
+
+TEST(Program, LeavesADatabaseThatItCannotReadUntouched) {
+    const TempFolder data;
+    const std::string path = data.path("server/world.db");
+    ServerProgram(data).end(SIGTERM);
+    const std::string sound = readFileBytes(path);
+    constexpr std::size_t kPage = 4096, kVersionByte = 63;
+
+    const std::pair<std::string, const char*> cases[] = {
+        {std::string(kPage, 'x'), "not a database"},
+        {std::string(sound).replace(kPage, kPage, kPage, 'x'), "database"},
+        {std::string(sound).replace(kVersionByte, 1, 1, '\x7F'), "another version"},
+    };
+    for (const auto& [bytes, reason] : cases) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        expectFailedStart(ServerProgram(data), reason);
+        EXPECT_TRUE(readFileBytes(path) == bytes) << reason;
+    }
+}
+
+} // namespace
+} // namespace orvane::test
