@@ -92,6 +92,7 @@ private:
 
     bool onLevelStageChange();
     bool isOwnRow(const RowData* row) const;
+    bool isRowOfCurrentStar(const RowData& row) const;
     void reportToChannel() const;
 
     ROLE_BASE_TYPE type_ = kNoRole;

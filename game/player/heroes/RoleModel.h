@@ -21,6 +21,7 @@ enum class ROLE_OBSERVE_NOTIFY_TYPE {
 class RoleModel : public Model<RoleModel> {
 public:
     using Heroes = std::vector<engine::RefPtr<OrvaneRoleBase>>;
+    using Value = AbstractSkill::SKILL_VALUE_TYPE;
 
     // The login payload's "pedestal": the crystal, the player's own hero, then the other open heroes.
     void initData(JsonView pedestal);
@@ -48,13 +49,13 @@ public:
     // Sums over the open heroes. None of them allocates, so the fight may ask at every strike.
     ValueUnit getTotalOrvaneDamage() const;
     ValueUnit getTotalAllDamage() const;
-    float getSkillEffectValue(AbstractSkill::SKILL_VALUE_TYPE value) const;
-    float getTotalAddDmgToCrystal() const;
-    float getTotalAddCPToCrystal() const;
-    float getTotalAddCRToCrystal() const;
-    float getTotalTransDmgToCrystal() const;
-    float getTotalAddCoinToNC() const;
-    float getTotalAddCoinToEC() const;
+    float getSkillEffectValue(Value value) const;
+    float getTotalAddDmgToCrystal() const { return getSkillEffectValue(Value::Damage); }
+    float getTotalAddCPToCrystal() const { return getSkillEffectValue(Value::CritProb); }
+    float getTotalAddCRToCrystal() const { return getSkillEffectValue(Value::CritRatio); }
+    float getTotalTransDmgToCrystal() const { return getSkillEffectValue(Value::TransDamage); }
+    float getTotalAddCoinToNC() const { return getSkillEffectValue(Value::CoinNormal); }
+    float getTotalAddCoinToEC() const { return getSkillEffectValue(Value::CoinElite); }
     float getTotalAddDmgToAllOrvane() const { return total(&OrvaneRoleBase::getAddDamageToAllOrvane); }
     float getTotalAddCPToAllOrvane() const { return total(&OrvaneRoleBase::getAddCritProbToAllOrvane); }
     float getTotalAddCRToAllOrvane() const { return total(&OrvaneRoleBase::getAddCritRatioToAllOrvane); }
