@@ -5,6 +5,9 @@
 
 namespace orvane {
 
+// The frame event of an effect that hides a picture while the picture is exchanged.
+constexpr std::string_view kCoveredEvent = "dangzhu";
+
 // The armature of that name, such as "Ani_Brevik_qiandao", from its own folder under "Image/". Nothing plays yet.
 Armature* createArmature(std::string_view name);
 // The same, added to `parent` at a position and a z-order.

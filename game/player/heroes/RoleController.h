@@ -5,7 +5,7 @@
 namespace orvane {
 
 // Sends the hero screens' requests and hands the replies to RoleModel.
-class RoleController : public Controller<RoleController> {
+class RoleController final : public Controller<RoleController> {
 public:
     void sendLevelupMessage(int type, int count);
     // The server opens the lowest closed slot with that skin.
