@@ -31,8 +31,7 @@ struct Scheduler::Timer {
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
-    for (const auto& timer : timers_)
-        timer->finish();
+    clear();
 }
 
 void Scheduler::schedule(TimerTarget target, std::string_view key, TimerCallback callback, float interval, int repeat,
@@ -72,7 +71,15 @@ void Scheduler::step(float seconds) {
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i)
         stepTimer(*timers_[i], seconds);
     dropFinished();
-    runPosted();
+    for (const auto& work : takePosted())
+        work();
+}
+
+void Scheduler::clear() {
+    for (const auto& timer : timers_)
+        timer->finish();
+    dropFinished();
+    takePosted();
 }
 
 Scheduler::Timer* Scheduler::findPending(TimerTarget target, std::string_view key) const {
@@ -107,14 +114,9 @@ void Scheduler::dropFinished() {
     std::erase(timers_, nullptr);
 }
 
-void Scheduler::runPosted() {
-    std::vector<std::function<void()>> batch;
-    {
-        const std::lock_guard lock(postedMutex_);
-        batch.swap(posted_);
-    }
-    for (const auto& work : batch)
-        work();
+std::vector<std::function<void()>> Scheduler::takePosted() {
+    const std::lock_guard lock(postedMutex_);
+    return std::exchange(posted_, {});
 }
 
 } // namespace engine

@@ -60,6 +60,8 @@ public:
     void post(std::function<void()> work);
 
     void step(float seconds);
+    // Forgets every timer and all posted work.
+    void clear();
 
 private:
     struct Timer;
@@ -67,7 +69,7 @@ private:
     Timer* findPending(TimerTarget target, std::string_view key) const;
     void stepTimer(Timer& timer, float seconds);
     void dropFinished();
-    void runPosted();
+    std::vector<std::function<void()>> takePosted();
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::mutex postedMutex_;

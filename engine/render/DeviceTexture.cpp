@@ -44,7 +44,7 @@ SDL_Texture* DeviceTexture::handle(const Device& device, float scale) {
         SDL_UpdateTexture(addLevel(device, SDL_TEXTUREACCESS_STATIC), nullptr, unsent_.pixels.data(), unsent_.pitch());
         unsent_ = {};
     }
-    if (device_.expired()) return nullptr;
+    if (isLost()) return nullptr;
 
     std::size_t level = 0;
     for (; scale < 0.5f && level < kMostReductions; scale *= 2)

@@ -26,6 +26,8 @@ public:
 
     Size getSize() const { return {width_, height_}; }
     bool isOpaque() const { return opaque_; }
+    // The device that held the pixels is gone.
+    bool isLost() const { return !levels_.empty() && device_.expired(); }
     // Outside this part the picture is clear, even when filtered.
     const Rect& getInk() const { return ink_; }
 

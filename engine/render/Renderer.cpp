@@ -54,7 +54,7 @@ void Renderer::beginFrame(const Affine& worldToPixels, const Rect& visibleWorld,
 
 void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& target, const Affine& transform, Tint tint,
                          Blend blend) {
-    DeviceTexture& storage = *texture.storage_;
+    DeviceTexture& storage = texture.getStorage();
     // Clear margins cost as much to draw as anything else, so they are left out.
     const Rect ink = source.intersection(storage.getInk());
     if (tint.opacity == 0 || ink.size.isEmpty() || target.size.isEmpty()) return;
@@ -77,7 +77,7 @@ void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& targe
 
 void Renderer::drawTriangles(Texture& texture, std::span<const MeshVertex> corners, const Affine& transform, Tint tint,
                              Blend blend) {
-    SDL_Texture* handle = texture.storage_->handle(device_);
+    SDL_Texture* handle = texture.getStorage().handle(device_);
     if (tint.opacity == 0 || !handle) return;
     const Affine toPixels = worldToPixels_ * transform;
     for (const MeshVertex& corner : corners) {

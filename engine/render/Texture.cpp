@@ -19,14 +19,24 @@ Texture::Texture(Bitmap bitmap, std::string path)
 Texture::~Texture() = default;
 
 Texture& Texture::getGrayscale() {
-    if (grayscale_) return *grayscale_;
-    // The pixels are no longer in main memory, so the file is read again.
-    auto bitmap = path_.empty() ? std::nullopt : Bitmap::load(Files::fullPath(path_));
+    if (grayscale_ && !grayscale_->storage_->isLost()) return *grayscale_;
+    auto bitmap = readFileAgain();
     if (!bitmap) return *this;
     for (Pixel& pixel : bitmap->pixels)
         pixel.r = pixel.g = pixel.b = luminance(pixel);
     grayscale_ = make<Texture>(std::move(*bitmap));
     return *grayscale_;
+}
+
+// A texture that was kept from an earlier view comes back from its file.
+DeviceTexture& Texture::getStorage() {
+    if (auto bitmap = storage_->isLost() ? readFileAgain() : std::nullopt)
+        storage_ = std::make_unique<DeviceTexture>(std::move(*bitmap));
+    return *storage_;
+}
+
+std::optional<Bitmap> Texture::readFileAgain() const {
+    return path_.empty() ? std::nullopt : Bitmap::load(Files::fullPath(path_));
 }
 
 std::size_t Texture::getTotalBytes() {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -34,6 +35,9 @@ public:
 
 private:
     friend class Renderer;
+
+    DeviceTexture& getStorage();
+    std::optional<Bitmap> readFileAgain() const;
 
     std::string path_;
     Size size_;

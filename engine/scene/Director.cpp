@@ -142,7 +142,7 @@ void Director::draw() {
     renderer.endFrame();
 }
 
-void Director::shutDown() {
+void Director::leaveScenes() {
     touchDispatcher_->cancel();
     nextScene_.reset();
     fade_ = {};
@@ -151,6 +151,12 @@ void Director::shutDown() {
     overlay_.reset();
     // Stopped actions still hold what their callbacks captured.
     actionRunner_->step(0);
+    Ref::drainAutoreleased();
+}
+
+void Director::shutDown() {
+    leaveScenes();
+    scheduler_.clear();
     Ref::drainAutoreleased();
     textureCache_ = std::make_unique<TextureCache>();
     view_.reset();

@@ -69,7 +69,9 @@ public:
     void step(float seconds);
     // Draws the scene without showing it; `View::present` or `View::capture` follows.
     void draw();
-    // Leaves the running scene and closes the view.
+    // Ends the running scene and the overlay.
+    void leaveScenes();
+    // Leaves the scenes, drops all timers, actions and pictures, and closes the view; a new run may follow.
     void shutDown();
 
 private:
