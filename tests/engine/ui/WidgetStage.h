@@ -1,28 +1,13 @@
 #pragma once
 
-#include "engine/io/Files.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/TouchDispatcher.h"
 #include "engine/ui/Widgets.h"
-
-#include <gmock/gmock.h>
-
-#include <filesystem>
+#include "tests/engine/Stage.h"
 
 namespace engine {
 
-// A running scene without a window, a finger to touch it with and a clock stepped by hand.
-class WidgetStage : public testing::Test {
+// A stage with widgets to put on it and gestures to try on them.
+class WidgetStage : public Stage {
 protected:
-    static constexpr float kFrame = 1.f / 60;
-
-    WidgetStage() {
-        Files::setSearchPaths({std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../assets"});
-        director.replaceScene(scene);
-    }
-    // Not in the destructor: leaving the scene still calls the handlers and delegates of the derived fixture.
-    void TearDown() override { director.shutDown(); }
-
     template <class T>
     T* place(T* widget, Rect box, Node* parent = nullptr) {
         widget->setAnchorPoint(anchor::kBottomLeft);
@@ -40,16 +25,6 @@ protected:
         Button* button = place(Button::create(), box, parent);
         button->setTouchHandler(countClicks());
         return button;
-    }
-
-    void pass(float seconds = kFrame) {
-        for (float time = 0; time < seconds; time += kFrame)
-            director.step(kFrame);
-    }
-
-    void tap(Vec2 point) {
-        finger.press(point);
-        finger.lift(point);
     }
 
     // Leaves the finger down and still moving.
@@ -70,9 +45,6 @@ protected:
         pass(1);
     }
 
-    Director& director = *Director::getInstance();
-    TouchDispatcher& finger = director.getTouchDispatcher();
-    Scene* scene = Scene::create();
     int clicks = 0;
 };
 
