@@ -6,6 +6,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
 #include "game/framework/GameApplication.h"
+#include "host/Activity.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     Settings::install(options.settings);
     prepareFolders(options);
     openWindow(options);
+    activity_ = std::make_unique<Activity>(options.centralServer);
     application_ = std::make_unique<GameApplication>();
 }
 
@@ -46,6 +48,7 @@ Runtime::~Runtime() {
     // Screens go first, as they still talk to the module's models while they leave.
     Director::getInstance()->leaveScenes();
     application_.reset();
+    activity_.reset();
     HttpClient::shutdown();
     Audio::shutdown();
     KeyValueStore::closeShared();

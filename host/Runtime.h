@@ -12,8 +12,11 @@ class Application;
 
 namespace orvane::host {
 
+class Activity;
+
 struct RuntimeOptions {
     Settings settings;
+    std::string centralServer; // when given, it goes before every other source of the address
     std::string assetsDirectory;
     std::string dataDirectory; // the game keeps its files in game/ below it
     engine::Size windowSize;   // empty: as large as fits the display
@@ -31,6 +34,7 @@ public:
     engine::Application& getApplication() { return *application_; }
 
 private:
+    std::unique_ptr<Activity> activity_;
     std::unique_ptr<engine::Application> application_;
 };
 

@@ -27,14 +27,13 @@ engine::Size parseWindowSize(const std::string& text) {
 
 int main(int argc, char** argv) try {
     std::string settingsFile = installation::settingsFile();
-    std::string centralServer;
     host::RuntimeOptions options{.assetsDirectory = installation::assetsDirectory(),
                                  .dataDirectory = installation::defaultDataDirectory()};
 
     CLI::App app("Orvane, an idle role-playing game.");
     app.add_option("--settings", settingsFile, "The installation's keys")->capture_default_str();
     app.add_option("--data", options.dataDirectory, "Where saves are kept")->capture_default_str();
-    app.add_option("--central", centralServer, "The central server; the default is the settings'")
+    app.add_option("--central", options.centralServer, "The central server; the default is the settings'")
         ->type_name("HOST:PORT");
     app.add_option_function<std::string>(
            "--size", [&](const std::string& text) { options.windowSize = parseWindowSize(text); },
@@ -43,7 +42,6 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(app, argc, argv);
 
     options.settings = Settings::load(settingsFile);
-    if (!centralServer.empty()) options.settings.centralServer = centralServer;
 
     // A connection that the server has dropped is an error to handle, not the end of the program.
     std::signal(SIGPIPE, SIG_IGN);

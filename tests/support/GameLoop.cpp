@@ -46,10 +46,12 @@ void GameLoop::launch(engine::Size window) {
     ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Clock::freezeAt(server_.now() * std::micro::den);
 
-    host::RuntimeOptions options{TestServer::settings(), installation::assetsDirectory(), dataDirectory(), window,
-                                 true};
-    options.settings.centralServer = server_.centralAddress();
-    runtime_ = std::make_unique<host::Runtime>(options);
+    runtime_ = std::make_unique<host::Runtime>(host::RuntimeOptions{.settings = TestServer::settings(),
+                                                                    .centralServer = server_.centralAddress(),
+                                                                    .assetsDirectory = installation::assetsDirectory(),
+                                                                    .dataDirectory = dataDirectory(),
+                                                                    .windowSize = window,
+                                                                    .offscreen = true});
     if (!runtime_->getApplication().onLaunch()) throw std::runtime_error("the game did not launch");
 }
 
