@@ -1,25 +1,17 @@
+#include "game/framework/utils/Installation.h"
 #include "server/Server.h"
 
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 #include <cstdio>
-#include <filesystem>
 
 namespace {
 
 using namespace orvane;
-namespace fs = std::filesystem;
 
 constexpr int kDefaultGamePort = 7601;
 constexpr int kLargestPort = 65535;
-
-fs::path defaultDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome)
-        return fs::path(dataHome) / "orvane";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/orvane";
-}
 
 // The port that a game with these settings will call.
 int centralPort(const Settings& settings) {
@@ -46,10 +38,10 @@ void serveUntilStopped(const server::ServerOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const fs::path build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-    std::string settingsFile = build / "settings.json";
-    server::ServerOptions options{
-        .assetsDirectory = build / "assets", .dataDirectory = defaultDataDirectory(), .gamePort = kDefaultGamePort};
+    std::string settingsFile = installation::settingsFile();
+    server::ServerOptions options{.assetsDirectory = installation::assetsDirectory(),
+                                  .dataDirectory = installation::defaultDataDirectory(),
+                                  .gamePort = kDefaultGamePort};
 
     CLI::App app("The central server and the game server of Orvane.");
     const CLI::Range port(0, kLargestPort);

@@ -29,6 +29,7 @@ protected:
 
     void open(Size window) {
         director.setView(nullptr);
+        pass();
         director.setView(View::create({.size = window, .offscreen = true}));
         ASSERT_NE(director.getView(), nullptr);
     }
