@@ -79,7 +79,7 @@ private:
     void onClickAttack(const UIMonster& view);
     void playClickSkillEffect(const AbstractSkill& tap);
     void playSkillEffects(AbstractSkill& skill);
-    void playSkillEffect(const SkillEffectParam& effect, const Callback& showHits);
+    void playSkillEffect(const SkillEffectParam& effect, const Callback& done);
     void placeSkillEffect(SpineAnimation* animation, const SkillEffectParam& effect);
 
     PhysicsWorld* physicsWorld_ = nullptr;
