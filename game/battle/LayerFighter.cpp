@@ -10,7 +10,6 @@
 #include "game/battle/views/LayerFightPvp.h"
 #include "game/battle/views/LayerSkill.h"
 #include "game/battle/views/MonsterField.h"
-#include "game/events/arena/AreaModel.h"
 #include "game/framework/ui/Armatures.h"
 #include "game/framework/ui/LayerGetElement.h"
 #include "game/player/BarrierModel.h"
@@ -20,7 +19,6 @@ namespace orvane {
 namespace {
 
 constexpr float kPanelBelowTop = 280;
-constexpr int kFightScreenId = 10001;
 
 template <class T>
 void removeIfShown(T*& node) {
@@ -56,7 +54,7 @@ bool LayerFighter::init() {
     stateMachine_ = FightStateMachine::create();
     stateMachine_->setView(this);
     enableClick();
-    observe<FightModel, AreaModel>();
+    observe<FightModel>();
     return true;
 }
 
@@ -66,7 +64,6 @@ void LayerFighter::onExit() {
 }
 
 void LayerFighter::updateSelf(const ObserverEvent& event) {
-    if (event.is(AreaModel::getInstance(), AREA_EVENT::Settlement)) return onArenaSettled();
     if (event.sender != FightModel::getInstance()) return;
     switch (event.typeAs<FIGHT_OBS_TYPE>()) {
     case FIGHT_OBS_TYPE::HeroPlaced:
@@ -111,10 +108,9 @@ void LayerFighter::born() {
 void LayerFighter::startFSM() {
     stateMachine_->start();
     GuideManager* guide = GuideManager::getInstance();
-    guide->setCallBack([this](const auto&) { stateMachine_->wait(); },
-                       [this](const auto&) { stateMachine_->resume(); });
+    guide->setCallBack([this](GuideNode*) { stateMachine_->wait(); }, [this](GuideNode*) { stateMachine_->resume(); });
     const BarrierModel* stages = BarrierModel::getInstance();
-    guide->startRoundBeforeStrigger(kFightScreenId, stages->getCurStageId(), stages->getCurWaveIndex());
+    guide->startRoundBeforeStrigger(GuideScreen::Fight, stages->getCurStageId(), stages->getCurWaveIndex());
 }
 
 void LayerFighter::update(float seconds) {
@@ -152,7 +148,7 @@ void LayerFighter::cleanField() {
     field_->clear();
     gold_->collectAllGold();
     // A tutorial step about this fight leaves with it.
-    for (const char* overlay : {"GuideLayer::create", "ChatLayer::create"}) {
+    for (const char* overlay : {GuideManager::kPointerName, GuideManager::kTalkBoxName}) {
         if (runningScene() && runningScene()->getChildByName(overlay))
             scheduleOnce(overlay, [overlay] { runningScene()->removeChildByName(overlay); });
     }
@@ -166,8 +162,6 @@ void LayerFighter::onWaveSettled(const tagElementInfo* drops) {
     rewardPopUp_ = LayerGetElement::create(*drops);
     addChild(rewardPopUp_, kPopUpZ);
 }
-
-void LayerFighter::onArenaSettled() {}
 
 void LayerFighter::onSettlementConfirmed() {
     removeIfShown(arenaDisplay_);

@@ -72,7 +72,6 @@ private:
     void onFightEnded();
     void cleanField();
     void onWaveSettled(const tagElementInfo* drops);
-    void onArenaSettled();
 
     void enableClick();
     void onTap(const Touch& touch);

@@ -8,7 +8,6 @@ namespace orvane {
 namespace {
 
 constexpr float kCoolDown = 0.05f;
-constexpr int kCardTapDamage = 1;
 
 } // namespace
 
@@ -39,7 +38,7 @@ const HarmParam& ClickSkill::calcClickDmg() {
     const RoleModel* roles = RoleModel::getInstance();
     const ValueUnit fromHeroes = roles->getTotalOrvaneDamage() * roles->getTotalTransDmgToCrystal();
     const float factor = 1 + GemModel::getInstance()->getAddDmgToCrystal() +
-                         CardModel::getInstance()->getCardSkillsValue(kCardTapDamage);
+                         CardModel::getInstance()->getCardSkillsValue(CARD_SKILLS_VALUE::TapDamage);
     lastDamage_ = (getAttacker()->getDamage() + fromHeroes) * factor;
     return recordHit(target_, lastDamage_);
 }
