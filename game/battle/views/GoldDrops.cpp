@@ -66,7 +66,7 @@ void GoldDrops::collectSingleGold(Armature* coin) {
 }
 
 Vec2 GoldDrops::flightTarget() const {
-    const auto* scene = dynamic_cast<MainScene*>(runningScene());
+    const MainScene* scene = MainScene::current();
     return (scene ? convertToNodeSpace(scene->getCoinImgWPos()) : Vec2{}) + kTargetOffset;
 }
 
