@@ -12,7 +12,7 @@ namespace orvane {
 class GuideCenter;
 
 // The tutorial as the rest of the game sees it: screens report themselves, and it shows the step that is due.
-class GuideManager : public Observer, public PlayerSingleton<GuideManager> {
+class GuideManager final : public Observer, public PlayerSingleton<GuideManager> {
 public:
     using StepCallback = std::function<void(GuideNode*)>;
 
