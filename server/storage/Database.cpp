@@ -78,6 +78,8 @@ void Database::open(const std::string& path) {
 
     // A commit reaches the operating system before it returns, so it survives the death of this process.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT");
+    // A checkpoint waits for the disk on the thread that serves everyone: many short ones hurt less than a long one.
+    runScript("PRAGMA wal_autocheckpoint = 256");
     if (isNew) runScript(kSchema);
 }
 

@@ -28,11 +28,22 @@ void answer(const httplib::Request& request, std::string_view json, const HttpLi
     response.set_content(writeJson(refused ? *refused : success(std::move(data))), "application/json; charset=utf-8");
 }
 
+// The library applies its size limit to plain bodies of a stated length only, and repeats an answer for every range.
+httplib::Server::HandlerResponse turnAwayUnbounded(const httplib::Request& request, httplib::Response& response) {
+    constexpr int kBadRequest = 400;
+    const bool isPlain = !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding");
+    if (isPlain && request.ranges.size() <= 1 && (request.method == "GET" || request.has_header("Content-Length")))
+        return httplib::Server::HandlerResponse::Unhandled;
+    response.status = kBadRequest;
+    return httplib::Server::HandlerResponse::Handled;
+}
+
 } // namespace
 
 HttpListener::HttpListener(const std::string& address, int port) : server_(std::make_unique<httplib::Server>()) {
     server_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
     server_->set_payload_max_length(kMaxBodyBytes);
+    server_->set_pre_routing_handler(turnAwayUnbounded);
     server_->set_keep_alive_max_count(1);
     server_->set_keep_alive_timeout(kPatienceSeconds);
     server_->set_read_timeout(kPatienceSeconds);

@@ -2,6 +2,8 @@
 #include "server/rules/Features.h"
 #include "tests/server/ServerFixture.h"
 
+#include <httplib.h>
+
 #include <random>
 
 namespace orvane::test {
@@ -63,6 +65,18 @@ TEST_F(BadInput, PeersThatStallOrNeverReadHoldNobodyUp) {
     });
     EXPECT_TRUE(enter().request(msg::DamageRefresh).ok());
     EXPECT_TRUE(deaf.awaitClose());
+}
+
+TEST_F(BadInput, OddHttpRequestsAreTurnedAway) {
+    httplib::Client http("127.0.0.1", server.httpPort());
+    const std::string login = "/orvaneU8/game/login", notice = "/orvaneU8/game/notice";
+    for (const char* body : {"", "{}", "data=", "data=[", "data=7", R"(data={"appID": "1"})"})
+        EXPECT_TRUE(WireReply{parseJson(http.Post(login, body, "text/plain")->body).value()}.refused()) << body;
+    EXPECT_EQ(http.Post(login, std::string(9000, ' '), "text/plain")->status, 413);
+    EXPECT_EQ(http.Post(login, {{"Transfer-Encoding", "chunked"}}, "", "text/plain")->status, 400);
+    for (const char* range : {"bytes=0-1,99999-", "bytes=9-2", "bytes=99999999999999999999-", "bytes=-"})
+        http.Get(notice, {{"Range", range}});
+    EXPECT_EQ(http.Get(notice)->status, 200);
 }
 
 // Every request that has a rule, with bodies that are nearly right; and frames with random bytes changed.

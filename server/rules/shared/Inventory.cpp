@@ -1,5 +1,6 @@
 #include "server/rules/shared/Inventory.h"
 
+#include "game/framework/data/ItemFormulas.h"
 #include "game/framework/utils/StringFormat.h"
 #include "server/rules/Features.h"
 #include "server/rules/shared/Wallet.h"
@@ -12,8 +13,6 @@ namespace {
 
 // The game reads most amounts as 32-bit numbers.
 constexpr std::int64_t kMaxAmount = std::numeric_limits<std::int32_t>::max();
-constexpr int kCardRowsPerTemplate = 100;
-constexpr int kEquipRowsPerTemplate = 1000;
 
 // What the game has not been told yet.
 struct PackChanges {
@@ -198,7 +197,7 @@ int itemType(Tables& tables, int templateId) {
 
 int debrisOf(Tables& tables, int cardId) {
     if (itemType(tables, cardId) == item::Deck) return item::kStarDebris;
-    return tables.row("CARDBASE", cardId * kCardRowsPerTemplate + 1).getIntData("debrisId");
+    return tables.row("CARDBASE", cardRowId(cardId, 1)).getIntData("debrisId");
 }
 
 void requirePackRoom(const Player& player, int pieces) {
@@ -237,7 +236,7 @@ std::map<int, int> wornBy(const Player& player, int slot) {
 }
 
 const RowData* equipmentRow(Tables& tables, const PackItem& piece) {
-    return tables.find("EQUIP", piece.templateId * kEquipRowsPerTemplate + piece.level);
+    return tables.find("EQUIP", equipRowId(piece.templateId, piece.level));
 }
 
 std::vector<JsonObject> takePackChanges(Player& player) {
