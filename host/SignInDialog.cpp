@@ -57,7 +57,7 @@ void SignInDialog::signInWithAccount() {
 
 void SignInDialog::signInAsGuest() {
     const auto guest = guestRequest();
-    request("login", guest, {.refused = [this, guest] { request("regUser", guest, {}); }});
+    request("login", guest, {.refused = [this, guest] { request("regTasteUser", guest, {}); }});
 }
 
 } // namespace orvane::host

@@ -1,0 +1,62 @@
+#include "game/account/login/LoginController.h"
+#include "game/account/login/LoginModel.h"
+#include "game/framework/data/CLocalData.h"
+#include "tests/support/Journey.h"
+
+#include <set>
+
+namespace orvane::test {
+namespace {
+
+class LoginRoad : public Journey {
+protected:
+    // Servers with these statuses, at indexes 2, 4, 6 and so on, arrive in reverse order.
+    static void receiveServers(const std::vector<int>& statuses) {
+        std::vector<JsonObject> servers;
+        for (int number = static_cast<int>(statuses.size()); number > 0; --number)
+            servers.push_back({{"index", 2 * number},
+                               {"id", 100 + number},
+                               {"name", "server"},
+                               {"status", statuses[number - 1]},
+                               {"ip", "localhost"}});
+        const JsonObject reply{{"result", 1}, {"data", servers}};
+        LoginController::getInstance()->onRecvMessage(msg::ServerList, reply.toText().c_str());
+    }
+
+    void reachServerList() { player.launch().tap("Btn_Login").tap("Sdk_Guest").waitFor("LayerBoard"); }
+};
+
+TEST_F(LoginRoad, PreselectsTheLastServerElseTheNewestInTheBestState) {
+    reachServerList();
+    const struct {
+        std::vector<int> statuses;
+        const char* lastPlayed;
+        const char* shown;
+    } cases[]{
+        {{2, 1, 2, 0}, "", "良好 103区"}, {{0, 1, 1}, "", "爆满 103区"}, {{0, 7}, "", "维护 102区"},
+        {{1, 2}, "101", "爆满 101区"},    {{2, 1}, "999", "良好 101区"},
+    };
+    for (const auto& [statuses, lastPlayed, shown] : cases) {
+        CLocalData::getInstance()->setStringForKeyValue(localkey::lastServer(), lastPlayed);
+        receiveServers(statuses);
+        EXPECT_THAT(player.advance(0.1).text("BTN_Server"), testing::StartsWith(shown));
+        EXPECT_EQ(player.count("LayerBoard"), 1);
+    }
+    player.tap("知道了").tap("BTN_Server");
+    EXPECT_EQ(player.text("ListView_ServerList"), "4区 server 2区 server");
+
+    receiveServers({});
+    EXPECT_EQ(LoginModel::getInstance()->getDefaultServer(), nullptr);
+}
+
+TEST_F(LoginRoad, SuggestionsAreRefilledBeforeTheyRunOut) {
+    reachServerList();
+    player.tap("知道了").tap("Button_Start").waitFor("Btn_RandomName");
+    std::set<std::string> offered;
+    for (int offers = 0; offers < 25; ++offers)
+        offered.insert(player.tap("Btn_RandomName").text("TextField_Name"));
+    EXPECT_GT(offered.size(), 15u) << "one batch holds ten";
+}
+
+} // namespace
+} // namespace orvane::test
