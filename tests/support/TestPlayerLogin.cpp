@@ -15,7 +15,7 @@ TestPlayer& TestPlayer::logIn(const TestAccount& account) {
     waitFor("Btn_Login");
     if (!has("Sdk_Account")) tap("Btn_Login");
     type("Sdk_Account", account_.name).type("Sdk_Password", account_.password).tap("Sdk_Login");
-    return tap("Button_Start").waitFor("MainScene");
+    return tap("LayerBoard/BTN_Confirm").waitUntilGone("LayerBoard").tap("Button_Start").waitFor("MainScene");
 }
 
 TestPlayer& TestPlayer::logOut() {

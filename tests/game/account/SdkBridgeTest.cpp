@@ -10,6 +10,7 @@ namespace orvane::test {
 namespace {
 
 struct MockCallback : U8SDKCallback {
+    virtual ~MockCallback() = default;
     MOCK_METHOD(void, OnInitSuc, (), (override));
     MOCK_METHOD(void, OnLoginSuc, (U8LoginResult*), (override));
     MOCK_METHOD(void, OnSwitchLogin, (), (override));
