@@ -78,6 +78,7 @@ void DeviceTexture::addReducedLevel(const Device& device) {
     account(static_cast<std::size_t>(reduced(width_, level) * reduced(height_, level)) * sizeof(Pixel));
     // At exactly half the size, linear filtering averages each four pixels.
     SDL_Texture* larger = levels_.back();
+    SDL_SetTextureScaleMode(larger, SDL_ScaleModeLinear);
     SDL_SetRenderTarget(device.get(), addLevel(device, SDL_TEXTUREACCESS_TARGET));
     SDL_SetTextureBlendMode(larger, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(device.get(), larger, nullptr, nullptr);

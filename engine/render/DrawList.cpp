@@ -24,6 +24,16 @@ void wipe(SDL_Renderer* device, Color color, std::uint8_t alpha) {
     SDL_RenderClear(device);
 }
 
+void setFiltering(SDL_Renderer* device, SDL_Texture* texture, bool filters) {
+    const SDL_ScaleMode wanted = filters ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode current = wanted;
+    if (texture) SDL_GetTextureScaleMode(texture, &current);
+    if (current == wanted) return;
+    // The mode takes effect at once, also for calls that are still queued.
+    SDL_RenderFlush(device);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 void copyOnto(SDL_Renderer* device, SDL_Texture* target, SDL_Texture* source, SDL_BlendMode mode, PixelBox clip) {
     SDL_SetRenderTarget(device, target);
     clipTo(device, clip);
@@ -77,6 +87,7 @@ void DrawList::drawTriangles(SDL_Renderer* device, const DrawCall& call) const {
         SDL_SetTextureBlendMode(material.texture, mode);
     else
         SDL_SetRenderDrawBlendMode(device, mode);
+    setFiltering(device, material.texture, material.filters);
     clipTo(device, material.clip);
 
     constexpr int kStride = sizeof(DrawVertex);

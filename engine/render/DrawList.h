@@ -22,6 +22,8 @@ struct Material {
     bool blends = true;
     PixelBox clip;
     float globalZ = 0;
+    // Off where texels fall exactly on pixels.
+    bool filters = true;
 
     bool operator==(const Material&) const = default;
 };

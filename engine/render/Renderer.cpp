@@ -41,6 +41,14 @@ bool isUpright(const Affine& transform) {
     return transform.b == 0 && transform.c == 0;
 }
 
+// Filtering is two fifths of a picture's cost on a software driver, and changes nothing when texels meet pixels one
+// to one. Turning it off interrupts the device's queue, which pays only for a large picture.
+bool isBetterUnfiltered(const Rect& texels, const Rect& pixels) {
+    constexpr float kLargeArea = 200 * 200;
+    return pixels.size.width * pixels.size.height >= kLargeArea && pixels.size == texels.size &&
+           pixels.origin == rounded(pixels.origin) && texels.origin == rounded(texels.origin);
+}
+
 } // namespace
 
 void Renderer::beginFrame(const Affine& worldToPixels, const Rect& visibleWorld, Color backdrop) {
@@ -63,7 +71,8 @@ void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& targe
                          target.minY() + (source.maxY() - ink.maxY()) * stretch.y, ink.size.width * stretch.x,
                          ink.size.height * stretch.y};
     const Affine toPixels = worldToPixels_ * transform;
-    if (!touchesClip(toPixels.apply(inkTarget))) return;
+    const Rect pixels = toPixels.apply(inkTarget);
+    if (!touchesClip(pixels)) return;
 
     const float scale =
         std::max(Vec2{toPixels.a, toPixels.b}.length() * stretch.x, Vec2{toPixels.c, toPixels.d}.length() * stretch.y);
@@ -71,8 +80,9 @@ void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& targe
     if (!handle) return;
     const bool opaque = storage.isOpaque() && tint.opacity == kOpaque && blend == Blend::Normal;
     if (opaque) dropWhatIsHiddenBy(inkTarget, toPixels);
-    addQuad(material(handle, !opaque), inkTarget, toPixels, fractionOf(ink, storage.getSize()),
-            vertexColor(tint, blend));
+    Material look = material(handle, !opaque);
+    look.filters = !(isUpright(toPixels) && isBetterUnfiltered(ink, pixels));
+    addQuad(look, inkTarget, toPixels, fractionOf(ink, storage.getSize()), vertexColor(tint, blend));
 }
 
 void Renderer::drawTriangles(Texture& texture, std::span<const MeshVertex> corners, const Affine& transform, Tint tint,

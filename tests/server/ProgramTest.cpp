@@ -1,4 +1,5 @@
 #include "game/framework/utils/FileBytes.h"
+#include "game/framework/utils/Installation.h"
 #include "tests/server/ServerFixture.h"
 
 #include <signal.h>
@@ -16,7 +17,7 @@ using testing::StartsWith;
 class ServerProgram {
 public:
     explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0) {
-        const std::string command = "echo $$; exec '" + TestServer::buildFolder() + "/bin/orvane-server' --data '" +
+        const std::string command = "echo $$; exec '" + installation::root().string() + "/bin/orvane-server' --data '" +
                                     data.path() + "' --http-port " + std::to_string(httpPort) + " --game-port " +
                                     std::to_string(gamePort) + " 2>&1";
         output_ = popen(command.c_str(), "r");

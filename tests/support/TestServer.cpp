@@ -1,6 +1,7 @@
 #include "tests/support/TestServer.h"
 
 #include "game/framework/data/HeroFormulas.h"
+#include "game/framework/utils/Installation.h"
 #include "game/framework/utils/MD5Checksum.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/RoleLogin.h"
@@ -54,18 +55,14 @@ Seconds TestServer::startTime() {
     return std::mktime(&noon);
 }
 
-std::string TestServer::buildFolder() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
-}
-
 const Settings& TestServer::settings() {
-    static const Settings built = Settings::load(buildFolder() + "/settings.json");
+    static const Settings built = Settings::load(installation::settingsFile());
     return built;
 }
 
 TestServer::TestServer()
     : options_{.settings = settings(),
-               .assetsDirectory = buildFolder() + "/assets",
+               .assetsDirectory = installation::assetsDirectory(),
                .dataDirectory = folder_.path("data"),
                .passwordCost = PasswordCost::Minimal,
                .randomSeed = kRandomSeed} {

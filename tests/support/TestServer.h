@@ -42,8 +42,6 @@ class TestServer {
 public:
     // A Tuesday, 10 March 2026, at local noon.
     static server::Seconds startTime();
-    // Holds bin/, assets/ and settings.json.
-    static std::string buildFolder();
     // The keys that the build made.
     static const Settings& settings();
 

@@ -3,6 +3,7 @@
 #include "game/framework/data/TableSource.h"
 #include "game/framework/net/Message.h"
 #include "game/framework/utils/Compression.h"
+#include "game/framework/utils/Installation.h"
 #include "game/framework/utils/JsonText.h"
 #include "game/framework/utils/MD5Checksum.h"
 #include "game/framework/utils/UnitBase.h"
@@ -44,7 +45,7 @@ WireReply decode(const Message& frame) {
 
 double plainNumber(const Json::Value& bigNumber) {
     static const UnitBase units = [] {
-        server::Tables tables(TestServer::buildFolder() + "/assets", TestServer::settings().teaKey);
+        server::Tables tables(installation::assetsDirectory(), TestServer::settings().teaKey);
         UnitBase loaded;
         loaded.initData(tables["UNIT"]);
         return loaded;

@@ -6,8 +6,8 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/LayoutLoader.h"
 #include "engine/ui/Widget.h"
+#include "game/framework/utils/Installation.h"
 
-#include <filesystem>
 #include <iostream>
 
 using namespace engine;
@@ -41,8 +41,7 @@ int main(int argc, char** argv) {
         std::cerr << "Usage: orvane-preview FOLDER/LAYOUT OUTPUT.png\n";
         return 2;
     }
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
-    Files::setSearchPaths({program.parent_path().parent_path() / "assets"});
+    Files::setSearchPaths({orvane::installation::assetsDirectory()});
     const bool drawn = drawLayout(argv[1], argv[2]);
     Director::getInstance()->shutDown();
     if (!drawn) std::cerr << "Could not draw " << argv[1] << " to " << argv[2] << ".\n";

@@ -133,6 +133,20 @@ TEST_F(Drawing, ScaledEdgesHaveNoDarkFringeAndSmallPicturesAverage) {
     EXPECT_THAT(at(404, 4), Shows(Color(64, 64, 64)));
 }
 
+TEST_F(Drawing, APictureShownBothExactlyAndEnlargedIsSharpAndSmooth) {
+    Bitmap dot(200, 200, {0, 0, 0, 255});
+    dot.at(0, 199).r = 255;
+    auto* texture = make<Texture>(dot);
+    for (const Rect box : {Rect{0, 0, 400, 400}, Rect{500, 0, 200, 200}}) {
+        Sprite* sprite = Sprite::create();
+        sprite->setTexture(texture);
+        put(sprite, box);
+    }
+    draw();
+    EXPECT_THAT((std::array{at(2, 0), at(500, 0), at(501, 0)}),
+                ElementsAre(Shows(Color(64, 0, 0)), Shows(kRed), Shows(kBlack)));
+}
+
 TEST_F(Drawing, NestedClipsIntersectAndGlobalZLiftsASubtree) {
     Node* outer = put(Node::create(), {100, 100, 100, 100});
     Node* inner = put(Node::create(), {50, 50, 100, 100}, outer);
@@ -233,7 +247,8 @@ TEST_F(Drawing, PoliciesLetterboxOrCropTheDesignArea) {
     director.getView()->setDesignResolutionSize({720, 1280}, ResolutionPolicy::ShowAll);
     draw();
     EXPECT_EQ(director.getVisibleRect(), Rect(0, 0, 720, 1280));
-    EXPECT_EQ(ink(), Rect(96, 512, 288, 512));
+    EXPECT_THAT((std::array{at(95, 1023), at(96, 1023), at(671, 0), at(672, 0)}),
+                ElementsAre(Shows(kBlack), Shows(kRed), Shows(kBlue), Shows(kBlack)));
 
     open({540, 1200});
     director.getView()->setDesignResolutionSize({720, 1280}, ResolutionPolicy::NoBorder);
