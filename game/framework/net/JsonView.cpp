@@ -1,7 +1,5 @@
 #include "game/framework/net/JsonView.h"
 
-#include "game/framework/utils/ValueUnit.h"
-
 #include <json/value.h>
 
 #include <algorithm>
@@ -111,10 +109,6 @@ std::vector<int> JsonView::asInts() const {
     for (JsonView element : *this)
         numbers.push_back(element.asInt());
     return numbers;
-}
-
-ValueUnit JsonView::asValueUnit() const {
-    return {(*this)["value"].asDouble(), (*this)["unit"].asString()};
 }
 
 int JsonView::size() const {

@@ -11,8 +11,6 @@ class Value;
 
 namespace orvane {
 
-class ValueUnit;
-
 // Reads JSON of any shape without throwing: what is missing or of the wrong kind reads as null, and null reads as
 // the fallback or as no elements. A view borrows its value, so pass it by value and do not store it.
 class JsonView {
@@ -45,8 +43,6 @@ public:
         return static_cast<Enum>(asInt());
     }
     std::vector<int> asInts() const;
-    // A big number: {"value": 1.5, "unit": "K"}.
-    ValueUnit asValueUnit() const;
 
     // The elements of an array: for (JsonView item : data["items"]).
     int size() const;

@@ -4,6 +4,7 @@
 #include "game/account/sdk/SDKComponent.h"
 #include "game/battle/skills/AbstractSkill.h"
 #include "game/framework/data/DataManager.h"
+#include "game/framework/net/BigNumberJson.h"
 #include "game/framework/utils/StringFormat.h"
 #include "game/player/MainModel.h"
 
@@ -43,7 +44,7 @@ bool RoleBase::init(ROLE_BASE_TYPE type) {
 void RoleBase::initDataFormServer(JsonView record) {
     if (record.isNull()) return;
     level_ = record["level"].asInt();
-    finalDamage_ = record["autoatk"].asValueUnit();
+    finalDamage_ = readBigNumber(record["autoatk"]);
     templateId_ = record["pedestalTemplateId"].asInt();
     reportToChannel();
     onLevelStageChange();

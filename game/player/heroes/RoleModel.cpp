@@ -1,6 +1,7 @@
 #include "game/player/heroes/RoleModel.h"
 
 #include "game/battle/FightModel.h"
+#include "game/framework/net/BigNumberJson.h"
 #include "game/framework/utils/RandomGen.h"
 #include "game/player/MainModel.h"
 
@@ -83,7 +84,7 @@ void RoleModel::recruit(OrvaneRoleBase& hero, JsonView data) {
 
 void RoleModel::advance(RoleBase& role, JsonView data) {
     role.setLevel(data["level"].asInt());
-    role.setFinalDamage(data["autoatk"].asValueUnit());
+    role.setFinalDamage(readBigNumber(data["autoatk"]));
     const int templateId = data["pedestalTemplateId"].asInt();
     const int skillId = templateId == role.getTemId() ? kNoSkill : role.doOpenSkill(templateId);
     if (skillId == kNoSkill)
@@ -99,7 +100,7 @@ void RoleModel::advance(RoleBase& role, JsonView data) {
 void RoleModel::refreshDamageData(JsonView list) {
     for (const JsonView entry : list) {
         RoleBase* role = getRoleByType(entry["pedestalType"].asInt(kNoRole));
-        const ValueUnit damage = entry["autoatk"].asValueUnit();
+        const ValueUnit damage = readBigNumber(entry["autoatk"]);
         if (role && damage.isValid()) role->setFinalDamage(damage);
     }
     if (!list.empty()) notify(DamageRefreshed);

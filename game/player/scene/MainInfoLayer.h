@@ -30,7 +30,7 @@ public:
 
     static MainInfoLayer* create() { return make<MainInfoLayer>(); }
     // The HUD of the running scene; null outside the main scene.
-    static MainInfoLayer* current();
+    static MainInfoLayer* running();
     // What a toolbar screen's close button does.
     static void closeToolbarScreen();
 
@@ -69,6 +69,8 @@ private:
     void observeFeatures();
     void sendStartUpRequests();
     void onFeatureEvent(const ObserverEvent& event);
+    void onEquipEvent(const ObserverEvent& event);
+    void onAdEvent(const ObserverEvent& event);
     void showDot(TOOLBAR_ITEM_TAG tag, bool shown);
     void showDot(std::string_view buttonName, bool shown);
     void setRoleFlag();

@@ -21,7 +21,7 @@ class MainScene final : private PlayerStateOwner, public PhysicsScene {
 public:
     static MainScene* createWithPhysics() { return make<MainScene>(); }
     // The running scene if it is the main one, else null.
-    static MainScene* current() { return dynamic_cast<MainScene*>(runningScene()); }
+    static MainScene* running();
 
     bool init() override { return initWithPhysics(); }
     void onEnter() override;

@@ -1,0 +1,30 @@
+// Which of the HUD's buttons opens which screen.
+#include "game/account/ads/ADManager.h"
+#include "game/account/settings/LayerSetting.h"
+#include "game/framework/Screen.h"
+#include "game/player/heroes/RoleLayer.h"
+#include "game/player/scene/MainInfoLayer.h"
+
+namespace orvane {
+
+void MainInfoLayer::bindToolbar() {
+    using enum FUNCTION_TYPE;
+    addToolbarItem("BTN_Role", Heroes);
+    addToolbarItem("BTN_Card", Cards);
+    addToolbarItem("BTN_Decoration", Equipment);
+    addToolbarItem("BTN_Achievements", Tasks);
+    addToolbarItem("BTN_Social", Social);
+    addToolbarItem("BTN_Store", Shop);
+
+    setItemCallback(Heroes, [this] { addView(RoleLayer::create(kCrystalRole)); });
+}
+
+void MainInfoLayer::bindSideButtons() {
+    onTap(avatar_, [this] { addOverlay(LayerSetting::create(), "LayerSetting"); });
+
+    onTap(root_, "Btn_Video", [] {
+        if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();
+    });
+}
+
+} // namespace orvane
