@@ -66,7 +66,7 @@ void GoldDrops::collectSingleGold(Armature* coin) {
 }
 
 Vec2 GoldDrops::flightTarget() const {
-    const MainScene* scene = MainScene::current();
+    const MainScene* scene = MainScene::running();
     return (scene ? convertToNodeSpace(scene->getCoinImgWPos()) : Vec2{}) + kTargetOffset;
 }
 
