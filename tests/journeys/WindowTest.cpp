@@ -14,7 +14,7 @@ using Window = Journey;
 
 TEST_F(Window, OfAnyShapeShowsTheWholeGame) {
     for (const auto& [name, size] : {std::pair{"window-tall", Size{1080, 2400}}, {"window-wide", Size{768, 1024}}}) {
-        player.setWindowSize(size).launch().waitFor("Btn_Login").screenshot(name, 1);
+        player.setWindowSize(size).enterGame({.heroes = 5}).screenshot(name, 3);
         EXPECT_EQ(Director::getInstance()->getVisibleRect(), Rect(0, 0, 720, 1280));
     }
 }
