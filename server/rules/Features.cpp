@@ -19,6 +19,9 @@ Rules allRules() {
     addOfflineRules(rules);
 
     addGuideRules(rules);
+    addMailRules(rules);
+    addChatRules(rules);
+    addFriendRules(rules);
     return rules;
 }
 

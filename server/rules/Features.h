@@ -10,10 +10,13 @@ Rules allRules();
 // Each feature's part of it, defined in the feature's own file.
 void addAdRules(Rules& rules);
 void addBattleRules(Rules& rules);
+void addChatRules(Rules& rules);
+void addFriendRules(Rules& rules);
 void addGiftCodeRules(Rules& rules);
 void addGuideRules(Rules& rules);
 void addHeroRules(Rules& rules);
 void addInventoryRules(Rules& rules);
+void addMailRules(Rules& rules);
 void addNicknameRules(Rules& rules);
 void addOfflineRules(Rules& rules);
 

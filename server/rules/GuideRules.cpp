@@ -2,7 +2,8 @@
 
 #include "game/framework/net/MessageIds.h"
 #include "server/rules/Features.h"
-#include "server/world/Player.h"
+#include "server/rules/shared/Inventory.h"
+#include "server/rules/shared/Stages.h"
 
 namespace orvane::server {
 namespace {
@@ -19,11 +20,24 @@ void describeProgress(Player& player, JsonObject& payload) {
     payload.set("guideMap", finished);
 }
 
+// What a lesson has the player spend arrives with the last wave before it, too late to be spent on something else.
+void supplyLesson(Player& player, const Deed& deed) {
+    if (deed.kind != Deed::WonWave) return;
+    for (const auto& [stepId, supplies] : player.tables()["LESSONS"]) {
+        const RowData& step = player.tables().row("GUIDE", stepId);
+        const Wave wave{step.getIntData("lvlId"), step.getIntData("lvlRound")};
+        const bool isNextLesson = player.get<GuideProgress>().group + 1 == step.getIntData("leadGro");
+        if (isNextLesson && player.get<StageProgress>().next == wave)
+            grant(player, parseItems(supplies.getStringData("items")));
+    }
+}
+
 } // namespace
 
 void addGuideRules(Rules& rules) {
     rules.on(msg::GuideProgress, storeProgress);
     rules.loginPayload += describeProgress;
+    rules.deed += supplyLesson;
 }
 
 } // namespace orvane::server

@@ -23,4 +23,10 @@ std::tm Clock::calendar(Seconds time) {
     return local;
 }
 
+std::string Clock::dateAndTime(Seconds time) {
+    const std::tm local = calendar(time);
+    char text[sizeof "2026-03-10 12:00:00"];
+    return {text, std::strftime(text, sizeof text, "%F %T", &local)};
+}
+
 } // namespace orvane::server

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <string>
 
 namespace orvane::server {
 
@@ -26,6 +27,8 @@ public:
 
     static int dayOf(Seconds time);
     static std::tm calendar(Seconds time);
+    // "2026-03-10 12:00:00"
+    static std::string dateAndTime(Seconds time);
 
 private:
     static constexpr double kFollowsSystem = -1;

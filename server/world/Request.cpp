@@ -2,6 +2,7 @@
 
 #include "server/world/Refusal.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace orvane::server {
@@ -52,6 +53,12 @@ std::string Request::text(std::size_t maxBytes) const {
     for (std::string_view rest = text; !rest.empty();)
         require(takeCharacter(rest), "输入的内容含有无效字符");
     return text;
+}
+
+std::string Request::line(std::size_t maxBytes) const {
+    std::string line = text(maxBytes);
+    require(std::ranges::none_of(line, [](unsigned char byte) { return byte < ' '; }), "输入的内容含有无效字符");
+    return line;
 }
 
 std::vector<Request> Request::elements(std::size_t maxCount) const {

@@ -24,6 +24,8 @@ public:
     double number(double min, double max) const;
     // Valid UTF-8 without zero bytes.
     std::string text(std::size_t maxBytes) const;
+    // Such a text without line breaks or other control characters: for what other players will see.
+    std::string line(std::size_t maxBytes) const;
     std::vector<Request> elements(std::size_t maxCount) const;
     std::vector<std::pair<std::string, Request>> members(std::size_t maxCount) const;
 
