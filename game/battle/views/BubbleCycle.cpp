@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kBubbleName = "LayerBubble";
 constexpr float kAboveHero = 50;
 constexpr float kRightMargin = 150;
+// In the panel. A bubble of the back row would otherwise lie behind the HUD's top bar.
+constexpr float kHighestBubble = 366;
 
 // The clock seeds every choice, on the generator that the critical rolls share. An empty list gives T's zero.
 template <class T>
@@ -52,7 +54,7 @@ void BubbleCycle::say(UIOrvane* hero, const RowData& habits) {
     const RowData* talk = DataManager::getInstance()->searchBubbleTalkById(talkId);
     if (!talk) return;
     LayerBubble* bubble = LayerBubble::create(talk->getStringData("information"));
-    bubble->setPositionY(hero->getContentSize().height + kAboveHero);
+    bubble->setPositionY(std::min(hero->getContentSize().height + kAboveHero, kHighestBubble - hero->getPositionY()));
     hero->addChild(bubble, zorder::kTopmost, kBubbleName);
     buddleJudgeFunc(hero);
 }
