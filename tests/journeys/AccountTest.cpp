@@ -5,9 +5,11 @@
 #include "game/account/ads/ADManager.h"
 #include "game/account/login/LoginModel.h"
 #include "game/account/sdk/SDKComponent.h"
+#include "game/events/sign/LayerSignModel.h"
 #include "game/framework/data/CLocalData.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/player/MainModel.h"
+#include "game/social/mail/MailModel.h"
 #include "tests/support/Journey.h"
 
 #include <filesystem>
@@ -199,7 +201,9 @@ TEST_F(Accounts, EachAccountKeepsItsOwnStateThroughLogoutAndRestart) {
     const TestAccount first = player.account();
     watchVideo();
     player.advance(3).tap("BTN_Camera").tap("BTN_NameChange").type("TextField_Input", "第一位").tap("BTN_Confirm");
+    ASSERT_TRUE(MailModel::hasInstance() && LayerSignModel::hasInstance());
     player.tap("BTN_MusicOn/Off").tap("BTN_Logout").tap("Btn_NewUser");
+    EXPECT_FALSE(MailModel::hasInstance() || LayerSignModel::hasInstance()) << "the next account loads its own";
 
     submitRegistration("second_one", "secret_2", "secret_2");
     player.advance(35); // long enough for a cool-down that outlived the logout to record itself
@@ -214,6 +218,21 @@ TEST_F(Accounts, EachAccountKeepsItsOwnStateThroughLogoutAndRestart) {
     EXPECT_EQ(me().getDiamond(), kVideoDiamonds);
     EXPECT_EQ(ADManager::getInstance()->getState(), AD_STATE::CoolingDown);
     EXPECT_EQ(engine::Audio::currentMusic(), "");
+}
+
+TEST_F(Accounts, PayDialogStaysOpenForAnOrderTheServerDidNotIssue) {
+    player.enterGame();
+    U8PayParams order;
+    order.productName = "60钻石";
+    order.price = 6;
+    order.serverName = "星辰之海";
+    order.roleName = me().getNickName();
+    order.orderID = "1";
+    SDKComponent::getInstance()->pay(&order);
+    player.waitForText("不会扣除任何费用").waitFor("6 元").tap("Sdk_Pay").screenshot("pay-refused");
+    EXPECT_THAT(player.text("Sdk_Status"), Not(testing::AnyOf("", "请稍候…")));
+    player.tap("Sdk_Cancel").waitUntilGone("Sdk_Pay");
+    EXPECT_EQ(server.amountOf(player.id(), item::kDiamond), 0);
 }
 
 TEST_F(Accounts, VideoResultAfterLogoutDoesNotLogBackIn) {

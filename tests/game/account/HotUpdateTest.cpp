@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/LoadingBar.h"
 #include "game/account/EntryPoints.h"
 #include "game/account/login/LayerLogin.h"
 #include "game/account/update/LayerUpgrade.h"
@@ -104,7 +105,7 @@ TEST_F(HotUpdate, ResourcesResumeExtractAndHideTheInstalledOnes) {
     Files::writeAtomically(inFolder(kArchive), package.substr(0, 90'000));
     check();
     EXPECT_EQ(player.text("Lab_Size"), "293KB");
-    player.screenshot("update-offer").tap("Btn_Npc_OK");
+    player.screenshot("update-offer").tap("立即更新");
     await("登录游戏");
 
     EXPECT_THAT(query, testing::HasSubstr(R"("installId":"1.0.0")"));
@@ -191,6 +192,7 @@ TEST_F(HotUpdate, ProgressShowsPercentAndSpeed) {
     player.skipTime(1);
     UpgradeController::getInstance()->onProgress(50);
     EXPECT_EQ(player.text("Lab_Percent"), "50");
+    EXPECT_EQ(player.node<engine::LoadingBar>("ProgressBar_23").getPercent(), 50);
     EXPECT_EQ(player.text("Lab_Speed"), "1.5M/s");
     player.screenshot("update-progress");
 
