@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
@@ -17,6 +18,7 @@ protected:
     static constexpr std::int64_t kDeviceTime = 1000;
 
     ModuleStage() {
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         Files::setWritablePath(saves.path());
         Settings::install(Settings::load(Files::searchPaths().front() + "../settings.json"));
         Clock::freezeAt(kDeviceTime * 1000000);
@@ -25,7 +27,9 @@ protected:
 
     ~ModuleStage() override {
         EXPECT_THAT(takeMissingReports(), testing::IsEmpty());
+        director.shutDown();
         destroyAllSingletons();
+        Audio::shutdown();
         KeyValueStore::closeShared();
     }
 

@@ -55,7 +55,6 @@ TEST_F(Services, MusicSwitchStopsTheTrackAndIsRemembered) {
     SoundUtils::getInstance()->setSoundMusicOn(true);
     SoundUtils::playSoundMusic(track);
     EXPECT_EQ(Audio::currentMusic(), ResourceUtils::getSoundMusicPath(track));
-    Audio::shutdown();
 }
 
 TEST_F(Services, EveryTableLoadsEvenAfterItsRegistryIsGone) {
