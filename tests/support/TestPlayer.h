@@ -37,6 +37,8 @@ public:
     TestPlayer& quit();
     // From the logo or the login screen to the main scene.
     TestPlayer& logIn(const TestAccount& account);
+    // The first half of that: up to the screen with the start button.
+    TestPlayer& signIn(const TestAccount& account);
     // Through the settings, back to the login screen.
     TestPlayer& logOut();
     // Quits, stays away for a while and comes back to the main scene.

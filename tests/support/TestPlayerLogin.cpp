@@ -11,11 +11,15 @@ TestPlayer& TestPlayer::enterGame(const PlayerSeed& seed, const Seeder& more) {
 }
 
 TestPlayer& TestPlayer::logIn(const TestAccount& account) {
+    return signIn(account).tap("Button_Start").waitFor("MainScene");
+}
+
+TestPlayer& TestPlayer::signIn(const TestAccount& account) {
     account_ = account;
     waitFor("Btn_Login");
     if (!has("Sdk_Account")) tap("Btn_Login");
     type("Sdk_Account", account_.name).type("Sdk_Password", account_.password).tap("Sdk_Login");
-    return tap("LayerBoard/BTN_Confirm").waitUntilGone("LayerBoard").tap("Button_Start").waitFor("MainScene");
+    return tap("LayerBoard/BTN_Confirm").waitUntilGone("LayerBoard");
 }
 
 TestPlayer& TestPlayer::logOut() {

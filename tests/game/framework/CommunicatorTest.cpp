@@ -7,6 +7,7 @@
 #include "game/framework/utils/SystemUtils.h"
 #include "tests/game/framework/LoopbackPeer.h"
 #include "tests/game/framework/ModuleStage.h"
+#include "tests/support/Eventually.h"
 #include "tests/support/LoopbackHttp.h"
 
 #include <atomic>

@@ -8,8 +8,6 @@
 #include <poll.h>
 #include <unistd.h>
 
-#include <chrono>
-#include <thread>
 #include <utility>
 
 namespace orvane::test {
@@ -25,15 +23,6 @@ bool becomesReadable(int descriptor, int timeoutMs = kPatienceMs) {
 }
 
 } // namespace
-
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
 
 LoopbackPeer::LoopbackPeer() : listener_(socket(AF_INET, SOCK_STREAM, 0)) {
     const int on = 1;

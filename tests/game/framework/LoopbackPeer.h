@@ -1,13 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 
 namespace orvane::test {
-
-// Asks until the condition holds; false when it never does within the patience of a loaded machine.
-bool eventually(const std::function<bool()>& condition);
 
 // The server's end of a loopback TCP connection, worked by hand from the test's thread.
 class LoopbackPeer {

@@ -8,8 +8,8 @@
 #include "game/framework/utils/SoundUtils.h"
 #include "game/framework/utils/TimeFormat.h"
 #include "game/player/BarrierModel.h"
-#include "tests/game/framework/LoopbackPeer.h"
 #include "tests/game/framework/ModuleStage.h"
+#include "tests/support/Eventually.h"
 
 namespace orvane::test {
 namespace {

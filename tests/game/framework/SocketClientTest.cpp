@@ -1,6 +1,7 @@
 #include "game/framework/net/SocketClient.h"
 
 #include "tests/game/framework/LoopbackPeer.h"
+#include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
 
