@@ -60,8 +60,8 @@ TEST_F(Framework, GateExplainsItselfAndASkillExplainsItself) {
     player.enterGame().tap("BTN_Card").waitForText("通关第1关后开放").screenshot("toast").advance(2);
     EXPECT_FALSE(player.has("CustomTips"));
 
-    player.tap("BTN_Role").advance(0.5).tap("BTN_Skill_1").waitFor("UISkillTips").screenshot("skill-tip");
-    EXPECT_EQ(player.text("Label_SkillName"), "星光连击");
+    player.tap("BTN_Role").advance(0.5).tap("Slot_0/BTN_Skill_7").waitFor("UISkillTips").screenshot("skill-tip");
+    EXPECT_EQ(player.text("Label_SkillName"), "毁灭之光");
     player.tapAt({360, 1200}).waitUntilGone("UISkillTips");
 }
 

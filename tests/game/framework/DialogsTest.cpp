@@ -117,7 +117,7 @@ TEST_F(Dialogs, SkillTipStaysOnScreenPointsAtTheSkillAndClosesOnAnyTap) {
     for (const Vec2 point : {Vec2{100, 400}, Vec2{600, 400}}) {
         UISkillTips::show(99001, point, "20");
         EXPECT_THAT(texts(), IsSupersetOf({"星光连击", "解锁等级:", "20"}));
-        EXPECT_LE(scene->find("UISkillTips")->getWorldBox().maxX(), winSize().width - 50);
+        EXPECT_LE(scene->find("Label_SkillInfo")->getParent()->getWorldBox().maxX(), winSize().width - 50);
         EXPECT_FLOAT_EQ(scene->find("IMG_Arrow")->getWorldBox().center().x, point.x);
         tap(kCorner);
         frame();
