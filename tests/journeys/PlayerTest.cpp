@@ -1,0 +1,121 @@
+#include "engine/ui/Widgets.h"
+#include "game/framework/data/ItemIds.h"
+#include "game/framework/utils/TimeFormat.h"
+#include "game/player/BarrierModel.h"
+#include "game/player/MainModel.h"
+#include "game/player/heroes/RoleModel.h"
+#include "game/player/scene/BgManager.h"
+#include "game/player/scene/MainInfoLayer.h"
+#include "game/player/scene/MainScene.h"
+#include "tests/support/Journey.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::EndsWith;
+using testing::IsSupersetOf;
+
+constexpr Vec2 kField{360, 400};
+
+class MainScreen : public Journey {
+protected:
+    void tapUntil(const std::function<bool()>& done) {
+        for (int taps = 0; taps < 600 && !done(); ++taps)
+            player.tapAt(kField).advance(0.1);
+        ASSERT_TRUE(done());
+    }
+
+    std::string periodPicture() { return player.node<ImageView>("IMG_day").getTexturePath(); }
+};
+
+TEST_F(MainScreen, OfflineEarningsShowOnceAndATapClosesThem) {
+    player.enterGame({.nickname = "夜航星", .stage = 10021, .vipLevel = 3, .away = 5 * kSecondsPerHour + 125});
+    player.screenshot("offline");
+    EXPECT_EQ(player.text("Label_PlayerName"), "夜航星");
+    EXPECT_TRUE(player.sees("5小时2分"));
+    EXPECT_EQ(player.text("Label_Gold_0"), player.text("Label_Coin")) << "The player had no gold before.";
+    EXPECT_NE(player.text("Lab_TallTime"), "0");
+
+    player.tapAt({360, 700}).waitUntilGone("Btn_Confirm");
+    player.restartGame();
+    EXPECT_FALSE(player.has("Btn_Confirm"));
+}
+
+TEST_F(MainScreen, HudShowsTheRecordAndAClosedGateOpensNothing) {
+    player.enterGame({.gold = 12345, .diamonds = 678});
+    EXPECT_THAT(player.texts(), IsSupersetOf({"12.3K", "678", "第1关:", "上午", "1/3"}));
+    player.screenshot("main", 2.5f);
+
+    player.tap("BTN_Card").waitForText("通关第1关后开放");
+    EXPECT_EQ(MainInfoLayer::running()->getCurrentIndex(), MainInfoLayer::kNoItem);
+}
+
+TEST_F(MainScreen, FullTeamStandsClearOfTheHud) {
+    player.enterGame({.skin = 5,
+                      .gold = 8.88e20,
+                      .diamonds = 128800,
+                      .stage = 10642,
+                      .crystalLevel = 1500,
+                      .heroes = 12,
+                      .heroLevel = 900});
+    player.advance(3).tapAt(kField).screenshot("main_full_team", 0.2f);
+    EXPECT_THAT(player.texts(), IsSupersetOf({"第161关:", "白天"}));
+}
+
+TEST_F(MainScreen, TimeOfDayChangesBehindItsClouds) {
+    player.enterGame({.wave = 3, .heroLevel = 40}).waitForText("白天", 20);
+    EXPECT_THAT(periodPicture(), EndsWith("img_guanqia_1.png"));
+    player.screenshot("main_period_change", 0.45f).waitUntilGone("Ani_Brevik_shijianqiehuan");
+    EXPECT_THAT(periodPicture(), EndsWith("img_guanqia_2.png"));
+}
+
+TEST_F(MainScreen, LostBossRepeatsTheEveningUntilItIsCalledAndBeaten) {
+    player.enterGame({.stage = 10003, .wave = 3, .heroLevel = 4});
+    player.waitFor("IMG_Progress_Boss", 60).screenshot("main_boss", 8).waitFor("BTN_Boss", 30);
+    const double goldAfterLoss = server.amountOf(player.id(), item::kGold);
+    player.screenshot("main_boss_button");
+    player.waitUntil([&] { return server.amountOf(player.id(), item::kGold) > goldAfterLoss; }, 60).advance(6);
+    EXPECT_THAT(player.texts(), IsSupersetOf({"第1关:", "傍晚", "3/3"}));
+    EXPECT_GT(player.node("BTN_Boss").getNumberOfRunningActions(), 0) << "It pulses.";
+
+    player.restartGame().tap("BTN_Role").tap("Slot_0/BTN_10x").tap("Slot_1/BTN_10x").tap("BTN_Close");
+    player.tap("BTN_Boss").waitFor("IMG_Progress_Boss");
+    tapUntil([&] { return player.sees("第2关:"); });
+    EXPECT_FALSE(player.has("BTN_Boss"));
+}
+
+TEST_F(MainScreen, ArenaHidesAndHoldsTheHudWithItsScreens) {
+    player.enterGame().tap("BTN_Role");
+    const Node& close = player.node("BTN_Close");
+    MainScene::running()->enterPvp();
+    EXPECT_FALSE(close.isVisibleInTree() || close.isActive());
+    MainScene::running()->exitPvp();
+    player.tap("BTN_Close").waitUntilGone("Slot_0");
+}
+
+TEST_F(MainScreen, LogoutLeavesNothingForTheNextAccount) {
+    player.enterGame({.skin = 3, .gold = 5000, .diamonds = 90, .stage = 10405, .crystalLevel = 30, .heroes = 3});
+    const TestAccount first = player.account();
+    // The scene goes with a shake under way.
+    MainScene::running()->schedule("shake", [] { MainScene::shakeScreen(); });
+    player.logOut();
+    EXPECT_FALSE(MainModel::hasInstance() || RoleModel::hasInstance() || BarrierModel::hasInstance() ||
+                 BgManager::hasInstance());
+
+    player.logIn(server.createPlayer({.skin = 7}));
+    EXPECT_THAT(player.texts(), IsSupersetOf({"0.00", "第1关:"}));
+    EXPECT_THAT(player.node<Button>("BTN_Camera").getTexturePath(), EndsWith("/7.png"));
+    EXPECT_EQ(RoleModel::getInstance()->getOpenOrvaneBaseList().size(), 1u);
+    const Layer* floor = BgManager::getInstance()->getBgLayer(enBG_TYPE::Floor);
+    MainScene::shakeScreen();
+    player.waitUntil([&] { return !floor->getPosition().isZero(); }, 0.1f).advance(0.3);
+    EXPECT_TRUE(floor->getPosition().isZero());
+
+    player.logOut().logIn(first);
+    EXPECT_THAT(player.texts(), IsSupersetOf({"5.00K", "90", "第102关:"}));
+    EXPECT_EQ(RoleModel::getInstance()->getOpenOrvaneBaseList().size(), 3u);
+    EXPECT_EQ(RoleModel::getInstance()->getCrystalBaseRole()->getLevel(), 30);
+}
+
+} // namespace
+} // namespace orvane::test
