@@ -111,9 +111,7 @@ TEST_F(Heroes, LackOfGoldOffersTheShop) {
 TEST_F(Heroes, RefusedLevelChangesNothing) {
     player.enterGame({.gold = 1e40, .stage = kQuietStage, .crystalLevel = kMaxHeroLevel}).tap("BTN_Role");
     const double before = gold();
-    const std::size_t textsBefore = player.texts().size();
-    player.tap("Slot_0/BTN_100x").screenshot("heroes_level_cap");
-    EXPECT_GT(player.texts().size(), textsBefore) << "A toast says why.";
+    player.tap("Slot_0/BTN_100x").waitForText("已达到最高等级");
     EXPECT_EQ(role(0).getLevel(), kMaxHeroLevel);
     EXPECT_EQ(gold(), before);
 }

@@ -78,7 +78,7 @@ TEST_F(MainScreen, LostBossRepeatsTheEveningUntilItIsCalledAndBeaten) {
     EXPECT_THAT(player.texts(), IsSupersetOf({"第1关:", "傍晚", "3/3"}));
     EXPECT_GT(player.node("BTN_Boss").getNumberOfRunningActions(), 0) << "It pulses.";
 
-    player.restartGame().tap("BTN_Role").tap("Slot_0/BTN_10x").tap("Slot_1/BTN_10x").tap("BTN_Close");
+    player.restartGame().tap("BTN_Role").tap("Slot_0/BTN_10x").tap("BTN_Close");
     player.tap("BTN_Boss").waitFor("IMG_Progress_Boss");
     tapUntil([&] { return player.sees("第2关:"); });
     EXPECT_FALSE(player.has("BTN_Boss"));
