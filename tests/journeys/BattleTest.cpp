@@ -183,10 +183,31 @@ TEST_F(Battle, AnArenaRaceRunsItsTimeEvenWhenItCutsIntoASettlement) {
     EXPECT_EQ(player.text("Label_MyDamage"), fight().getTotalDamage().toString(true));
     player.advance(1);
     EXPECT_EQ(results.count, 1);
+
+    // The server knows no such opponent, so there is no result to look at.
+    player.waitUntilGone("LayerFightPvp").waitFor("LayerSkill");
+    waitForMonsters();
+    EXPECT_EQ(fight().getFightType(), FIGHT_TYPE::Normal);
+}
+
+TEST_F(Battle, IdleHeroesFightOnAndLeaveNothingBehind) {
+    player.enterGame({.heroes = 12, .heroLevel = 50});
+    const Rect walls{0, 0, MonsterField::kSize.width, MonsterField::kSize.height + 10}; // bodies hang below the feet
+    for (int second = 0; second < 90; ++second) {
+        player.advance(1);
+        for (const UIMonster* monster : monsters())
+            ASSERT_TRUE(walls.contains(monster->getPosition()));
+    }
+    EXPECT_GT(place().first, 10004) << "Past the first boss.";
+
+    player.waitUntilGone(kIntro).waitFor(kIntro, 20).advance(0.5);
+    EXPECT_LE(player.node("LayerFighter").getChildrenCount(), 4) << "The panel, the field, the bar and the intro.";
+    EXPECT_EQ(player.node("MonsterField").getChildrenCount(), 2) << "The stars' and the coins' holders.";
 }
 
 TEST_F(Battle, HeroesAreDraggedBetweenRowsAndStayThereAfterARestart) {
-    player.enterGame({.stage = kToughStage, .heroes = 2});
+    player.enterGame({.gold = 1e6, .stage = kToughStage}).tap("BTN_Role").tap("Slot_2/BTN_UnlockConstellation");
+    player.tap("金牛座").tap("BTN_Get").waitFor("Slot_2").tap("BTN_Close").advance(1);
     EXPECT_EQ(slotOf("Hero_1"), Vec2(230, 0));
 
     player.drag("Hero_1", {0, -60});
