@@ -1,6 +1,7 @@
 #include "game/framework/net/MessageIds.h"
 #include "game/framework/utils/StringFormat.h"
 #include "server/rules/Features.h"
+#include "server/rules/shared/Drops.h"
 #include "server/rules/shared/Inventory.h"
 #include "server/rules/shared/Stages.h"
 #include "server/rules/shared/Team.h"
@@ -52,18 +53,14 @@ ValueUnit creditedTapGold(Player& player, const Tally& tally) {
     return std::min(tally.tapGold, ValueUnit(perTap * tally.taps, ""));
 }
 
-// A pack opens with its chance, and gives one of its "item,amount,weight" entries.
+// Each of the wave's packs opens with its chance.
 Items rollDrops(World& world, const RowData& wave) {
     Items drops;
     for (const int packId : StringFormat::intList(wave.getStringData("dropPack"))) {
         const RowData& pack = world.tables().row("DROPPACK", packId);
         if (!world.random().chance(pack.getFloatData("chance"))) continue;
-        const auto entries = StringFormat::intLists(pack.getStringData("items"));
-        std::vector<int> weights;
-        for (const std::vector<int>& entry : entries)
-            weights.push_back(entry.at(2));
-        const std::vector<int>& drawn = entries.at(world.random().weighted(weights));
-        if (world.tables().find("TOOLS", drawn[0])) drops[drawn[0]] += drawn[1];
+        const Drop drop = drawFrom(world, pack);
+        if (world.tables().find("TOOLS", drop.templateId)) drops[drop.templateId] += drop.amount;
     }
     return drops;
 }

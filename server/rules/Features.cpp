@@ -18,6 +18,11 @@ Rules allRules() {
     addBattleRules(rules);
     addOfflineRules(rules);
 
+    addCardRules(rules);
+    addShopRules(rules);
+    addChargeRules(rules);
+    addVipRules(rules);
+
     addGuideRules(rules);
     addMailRules(rules);
     addChatRules(rules);

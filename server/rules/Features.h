@@ -10,6 +10,8 @@ Rules allRules();
 // Each feature's part of it, defined in the feature's own file.
 void addAdRules(Rules& rules);
 void addBattleRules(Rules& rules);
+void addCardRules(Rules& rules);
+void addChargeRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addFriendRules(Rules& rules);
 void addGiftCodeRules(Rules& rules);
@@ -19,5 +21,7 @@ void addInventoryRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addNicknameRules(Rules& rules);
 void addOfflineRules(Rules& rules);
+void addShopRules(Rules& rules);
+void addVipRules(Rules& rules);
 
 } // namespace orvane::server

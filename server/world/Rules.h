@@ -66,6 +66,12 @@ struct Deed {
     int subject = 0;
 };
 
+// A purchase for money: a RECHARGE row and, for an activity's gift pack, the entry that sells it.
+struct Order {
+    int productId = 0;
+    int activityNum = 0;
+};
+
 // The functions that features have attached to one occasion, called in the order they were attached.
 template <class... Arguments>
 class Hook {
@@ -106,6 +112,8 @@ struct Rules {
     Hook<Player&> newDay;                    // at midnight or on returning after it; also after newPlayer
     Hook<Player&, Bonuses&> bonuses;
     Hook<Player&, const Deed&> deed;
+    Hook<Player&, const Order&> ordering; // may refuse; runs when the order is made and again when it is paid
+    Hook<Player&, const Order&> paid;
 
     std::map<int, Route> routes;
     std::map<std::string, PostHandler> posts;

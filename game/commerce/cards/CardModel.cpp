@@ -12,10 +12,6 @@ namespace orvane {
 
 namespace {
 
-// Values of "cardConstellation" besides the twelve signs.
-constexpr int kCrystal = 0;
-constexpr int kEveryone = 13;
-
 Card_data_Info_Serv makeEntry(int templateId, int level, int num) {
     return {cardRowId(templateId, level), templateId, level, num};
 }
@@ -44,14 +40,8 @@ bool isOnlyFor(const std::vector<int>& constellations, int constellation) {
 }
 
 float skillValue(const Card_data_Info_Serv& card, CARD_SKILLS_VALUE kind) {
-    constexpr std::pair<const char*, const char*> kSkillColumns[] = {
-        {"SkillEffect1", "SkillData1"}, {"SkillEffect2", "SkillData2"}, {"SkillEffect3", "SkillData3"}};
-
-    float sum = 0;
-    if (const RowData* row = DataManager::getInstance()->searchCardBaseById(card.rowId))
-        for (const auto& [effect, value] : kSkillColumns)
-            if (row->getIntData(effect) == static_cast<int>(kind)) sum += row->getFloatData(value);
-    return sum;
+    const RowData* row = DataManager::getInstance()->searchCardBaseById(card.rowId);
+    return row ? cardSkillValue(*row, kind) : 0;
 }
 
 } // namespace
@@ -141,7 +131,8 @@ float CardModel::getCardSkillsValue(CARD_SKILLS_VALUE kind) const {
     for (const Cards* entries : {&cards_, &decks_}) {
         for (const Card_data_Info_Serv& entry : *entries) {
             const std::vector<int> served = constellationsOf(entry);
-            if (isOnlyFor(served, kCrystal) || isOnlyFor(served, kEveryone)) sum += skillValue(entry, kind);
+            if (isOnlyFor(served, kCardServesCrystal) || isOnlyFor(served, kCardServesEveryone))
+                sum += skillValue(entry, kind);
         }
     }
     return sum;
@@ -155,7 +146,7 @@ float CardModel::getCardSkillsValueByType(CARD_SKILLS_VALUE kind, ROLE_APPEND_TY
     int cardsOfSign = 0;
     for (const Card_data_Info_Serv& card : cards_) {
         const std::vector<int> served = constellationsOf(card);
-        if (served.size() != 1 || served.front() == kEveryone) continue;
+        if (served.size() != 1 || served.front() == kCardServesEveryone) continue;
         ++singleCards;
         if (served.front() == sign) ++cardsOfSign;
     }
@@ -163,10 +154,10 @@ float CardModel::getCardSkillsValueByType(CARD_SKILLS_VALUE kind, ROLE_APPEND_TY
     float sum = 0;
     for (const Card_data_Info_Serv& card : cards_) {
         const std::vector<int> served = constellationsOf(card);
-        const int times = isOnlyFor(served, sign)        ? 1
-                          : isOnlyFor(served, kEveryone) ? singleCards
-                          : served.size() > 1            ? static_cast<int>(served.size()) * cardsOfSign
-                                                         : 0;
+        const int times = isOnlyFor(served, sign)                  ? 1
+                          : isOnlyFor(served, kCardServesEveryone) ? singleCards
+                          : served.size() > 1                      ? static_cast<int>(served.size()) * cardsOfSign
+                                                                   : 0;
         sum += static_cast<float>(times) * skillValue(card, kind);
     }
     for (const Card_data_Info_Serv& deck : decks_)

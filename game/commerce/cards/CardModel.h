@@ -1,14 +1,12 @@
 #pragma once
 
 #include "game/framework/Model.h"
+#include "game/framework/data/CardFormulas.h"
 #include "game/player/heroes/RoleTypes.h"
 
 #include <vector>
 
 namespace orvane {
-
-// What a card's skill raises.
-enum class CARD_SKILLS_VALUE { TapDamage = 1, HeroDamage = 2, CritProb = 3, CritRatio = 4 };
 
 enum class CARD_DATA_EVENT { ListReplaced = 0, ItemsReceived = 1, LevelledUp = 12002, Drawn = 13001 };
 
