@@ -1,5 +1,6 @@
 #include "engine/ui/Widgets.h"
 #include "game/framework/data/ItemIds.h"
+#include "game/framework/net/MessageIds.h"
 #include "game/framework/utils/TimeFormat.h"
 #include "game/player/BarrierModel.h"
 #include "game/player/MainModel.h"
@@ -7,7 +8,10 @@
 #include "game/player/scene/BgManager.h"
 #include "game/player/scene/MainInfoLayer.h"
 #include "game/player/scene/MainScene.h"
+#include "game/social/friend/FriendModel.h"
+#include "game/social/mail/MailModel.h"
 #include "tests/support/Journey.h"
+#include "tests/support/WireClient.h"
 
 namespace orvane::test {
 namespace {
@@ -48,6 +52,18 @@ TEST_F(MainScreen, HudShowsTheRecordAndAClosedGateOpensNothing) {
 
     player.tap("BTN_Card").waitForText("通关第1关后开放");
     EXPECT_EQ(MainInfoLayer::running()->getCurrentIndex(), MainInfoLayer::kNoItem);
+}
+
+TEST_F(MainScreen, DotsShowRepliesThatCameBeforeTheHud) {
+    player.enterGame({.stage = 10401}).quit();
+    WireClient other(server, server.createPlayer({.stage = 10401}));
+    ASSERT_TRUE(other.request(msg::FriendApply, {{"characterId", player.id()}, {"content", "你好"}}).ok());
+    player.restartGame();
+    ASSERT_TRUE(FriendModel::getInstance()->hasActived());
+
+    MainInfoLayer* lateHud = MainInfoLayer::create();
+    MainScene::running()->addChild(lateHud);
+    EXPECT_TRUE(lateHud->find("BTN_Social")->find("IMG_Dian")->isVisible());
 }
 
 TEST_F(MainScreen, FullTeamStandsClearOfTheHud) {
@@ -100,7 +116,7 @@ TEST_F(MainScreen, LogoutLeavesNothingForTheNextAccount) {
     MainScene::running()->schedule("shake", [] { MainScene::shakeScreen(); });
     player.logOut();
     EXPECT_FALSE(MainModel::hasInstance() || RoleModel::hasInstance() || BarrierModel::hasInstance() ||
-                 BgManager::hasInstance());
+                 BgManager::hasInstance() || MailModel::hasInstance());
 
     player.logIn(server.createPlayer({.skin = 7}));
     EXPECT_THAT(player.texts(), IsSupersetOf({"0.00", "第1关:"}));
