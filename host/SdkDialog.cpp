@@ -32,7 +32,8 @@ void SdkDialog::request(const std::string& service, const JsonObject& body, Hand
     showStatus("请稍候…", kWaitingColor);
     HttpClient::send({SystemUtils::getCentralUrl(service), "data=" + body.toText()},
                      [self = RefPtr(this), handlers = std::move(handlers)](const HttpResponse& response) {
-                         if (self->getParent()) self->onReply(Reply(response.body), handlers);
+                         if (self->getParent())
+                             self->onReply(response.succeeded ? Reply(response.body) : Reply(), handlers);
                      });
 }
 

@@ -16,6 +16,7 @@ namespace orvane {
 namespace {
 
 constexpr const char* kCoolDownKey = "ad-cd-key";
+constexpr float kTickSeconds = 1;
 constexpr int kRecordEverySeconds = 30;
 constexpr int kRewardZ = 99;
 constexpr int kHostSuccess = 1;
@@ -72,17 +73,23 @@ void ADManager::onConfig(const Reply& reply) {
 
 void ADManager::beginPreload() {
     if (const int left = readLocalCD(); left > 0) return recoverCD(left);
+    allowPreload();
+}
+
+void ADManager::allowPreload() {
+    state_ = AD_STATE::MayPreload;
     preloadVideo();
 }
 
 void ADManager::preloadVideo() {
+    if (state_ != AD_STATE::MayPreload) return;
     state_ = AD_STATE::Preloading;
     askHost("preloadVideo");
 }
 
 void ADManager::onPreloadVideoResult(bool ok, const std::string& text) {
     if (state_ == AD_STATE::NotConfigured) return;
-    if (!ok) return preloadVideo();
+    if (!ok) return allowPreload();
 
     state_ = AD_STATE::Ready;
     scheduler().unschedule(this, kCoolDownKey);
@@ -119,8 +126,7 @@ void ADManager::onReward(const Reply& reply) {
 
     MainModel::getInstance()->getMainInfo()->diamond += diamonds;
     MainModel::getInstance()->notify();
-    tagElementInfo reward;
-    reward.items[item::kDiamond] = std::to_string(diamonds);
+    const tagElementInfo reward{.items = {{item::kDiamond, std::to_string(diamonds)}}};
     runningScene()->addChild(LayerGetElement::create(reward, false), kRewardZ);
 }
 
@@ -129,7 +135,7 @@ void ADManager::recoverCD(int seconds) {
     state_ = AD_STATE::CoolingDown;
     scheduler().unschedule(this, kCoolDownKey);
     scheduler().schedule(
-        this, kCoolDownKey, [this] { updateCD(); }, 1);
+        this, kCoolDownKey, [this] { updateCD(); }, kTickSeconds);
 }
 
 void ADManager::updateCD() {
@@ -139,7 +145,7 @@ void ADManager::updateCD() {
     }
     scheduler().unschedule(this, kCoolDownKey);
     recordLocalCD(0);
-    preloadVideo();
+    allowPreload();
 }
 
 void ADManager::recordLocalCD(int seconds) const {

@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-enum class AD_STATE { NotConfigured, CoolingDown, Preloading, Ready };
+enum class AD_STATE { NotConfigured, CoolingDown, MayPreload, Preloading, Ready };
 
 // Each comes with an AdResult.
 enum class AD_EVENT { PreloadEnded = 110201, PlayEnded = 110202 };
@@ -30,6 +30,8 @@ public:
 
     AD_STATE getState() const { return state_; }
     bool isReadyPlay() const { return state_ == AD_STATE::Ready; }
+    // Does nothing unless the state is MayPreload.
+    void preloadVideo();
     // Ask isReadyPlay() first.
     void playVideo();
 
@@ -48,7 +50,7 @@ private:
     void onConfig(const Reply& reply);
     void onReward(const Reply& reply);
     void beginPreload();
-    void preloadVideo();
+    void allowPreload();
     void handlePlayVideoRewards();
 
     void recoverCD(int seconds);

@@ -2,6 +2,7 @@
 
 #include "game/account/login/LoginController.h"
 #include "game/framework/Screen.h"
+#include "game/framework/utils/ResourceUtils.h"
 
 #include <array>
 
@@ -29,7 +30,7 @@ std::string LayerSelectRole::getRoleImgByType(ROLE_APPEND_TYPE type) {
 }
 
 std::string LayerSelectRole::getRoleIconByType(ROLE_APPEND_TYPE type) {
-    return "Image/UI_card/UI_kapian/" + std::to_string(numberOf(type)) + ".png";
+    return ResourceUtils::getConstellationImgPath(numberOf(type));
 }
 
 std::string LayerSelectRole::getRoleNameByType(ROLE_APPEND_TYPE type) {

@@ -6,7 +6,9 @@
 #include "game/framework/data/CLocalData.h"
 #include "game/framework/ui/CustomPop.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace orvane {
 namespace {
@@ -85,45 +87,59 @@ void LayerServer::onEnter() {
 
 void LayerServer::updateSelf(const ObserverEvent& event) {
     if (!event.is(LoginModel::getInstance(), enOBS_PARAM_TYPE_LOGIN::ZoneList)) return;
-    if (const tagServerParam* preselected = LoginModel::getInstance()->getDefaultServer()) {
-        recentList_->removeAllItems();
-        recentList_->pushBackItem(createItem(*preselected));
-        fillAllList();
-        selectServer(*preselected);
-    }
+    updateServerZoneIndex(*event.dataAs<int>());
+    updateDefaultServer();
     loadBoardFunc();
 }
 
-void LayerServer::fillAllList() {
-    std::vector<tagServerParam> servers;
-    LoginModel::getInstance()->getZoneList(servers);
+// Fills both lists. Indexes may have gaps, so the highest says only whether there is a server at all.
+void LayerServer::updateServerZoneIndex(int highestIndex) {
+    if (highestIndex < 0) return;
+    recentList_->removeAllItems();
+    if (const tagServerParam* recent = LoginModel::getInstance()->getDefaultServer())
+        recentList_->pushBackItem(createItem(*recent));
+
+    servers_.clear();
+    LoginModel::getInstance()->getZoneList(servers_);
     allList_->removeAllItems();
-    for (auto newest = servers.rbegin(); newest != servers.rend(); ++newest)
-        allList_->pushBackItem(createItem(*newest));
+    for (const tagServerParam& server : servers_ | std::views::reverse)
+        allList_->pushBackItem(createItem(server));
 }
 
 Widget* LayerServer::createItem(const tagServerParam& server) {
     Widget* item = itemTemplate_->clone();
     item->setTag(server.index);
+    updateItemFunc(item, server, false);
+    return item;
+}
+
+void LayerServer::updateItemFunc(Widget* item, const tagServerParam& server, bool chosen) {
     for (const char* look : {kPlainLook, kChosenLook}) {
-        Widget* button = onTap(item, look, [this, server] {
-            selectServer(server);
-            listPanel_->setVisible(false);
-        });
+        Widget* button = onTap(item, look, [this, index = server.index] { onZoneIndexSelected(index); });
         for (const StatusLook& status : kStatusLooks)
             setShown(button, status.mark, &status == &lookOf(server.status));
         styleText(button, "Label_ServerNum", kItemNumber, std::to_string(server.index) + "区");
         styleText(button, "Label_ServerName", kItemName, server.name);
     }
-    markChosen(item, false);
-    return item;
+    markChosen(item, chosen);
+}
+
+void LayerServer::onZoneIndexSelected(int index) {
+    const auto server = std::ranges::find(servers_, index, &tagServerParam::index);
+    if (server == servers_.end()) return;
+    updateDefaultServer(&*server);
+    listPanel_->setVisible(false);
+}
+
+void LayerServer::updateDefaultServer(const tagServerParam* server) {
+    if (!server) return;
+    for (Widget* item : allList_->getItems())
+        markChosen(item, item->getTag() == server->index);
+    selectServer(*server);
 }
 
 void LayerServer::selectServer(const tagServerParam& server) {
     chosen_ = server;
-    for (Widget* item : allList_->getItems())
-        markChosen(item, item->getTag() == server.index);
-
     const StatusLook& status = lookOf(server.status);
     styleText(serverButton_, "Label_State", {.color = status.color}, status.word);
     setText(serverButton_, "Label_ServerNum", server.id + "区");

@@ -25,8 +25,11 @@ private:
     void initUI();
     void initSerListUI();
 
-    void fillAllList();
+    void updateServerZoneIndex(int highestIndex);
     engine::Widget* createItem(const tagServerParam& server);
+    void updateItemFunc(engine::Widget* item, const tagServerParam& server, bool chosen);
+    void onZoneIndexSelected(int index);
+    void updateDefaultServer(const tagServerParam* server = LoginModel::getInstance()->getDefaultServer());
     void selectServer(const tagServerParam& server);
     void start();
     void loadBoardFunc();
@@ -36,6 +39,7 @@ private:
     engine::ListView* recentList_ = nullptr;
     engine::ListView* allList_ = nullptr;
     engine::RefPtr<engine::Widget> itemTemplate_;
+    std::vector<tagServerParam> servers_; // as listed, by ascending index
     tagServerParam chosen_;
 };
 

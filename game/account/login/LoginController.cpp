@@ -47,6 +47,11 @@ tagServerParam readServer(JsonView entry) {
             .status = isOpen ? status : ServerStatus::Maintenance};
 }
 
+// Unsigned and of 32 bits, which also keeps all arithmetic on the clock clear of overflow.
+std::int64_t readTimestamp(JsonView data) {
+    return std::clamp<std::int64_t>(data["timestamp"].asInt64(), 0, UINT32_MAX);
+}
+
 void keepSuggestedNames(JsonView data) {
     std::vector<std::string> names;
     for (JsonView name : data["nameList"])
@@ -189,7 +194,7 @@ void LoginController::processLoginRole(const char* json) {
     else if (result.createStatus == CreateStatus::NeedsNickname)
         keepSuggestedNames(reply.data());
     else if (result.createStatus == CreateStatus::Ready)
-        LocalTimer::getInstance()->startTimer(reply.data()["timestamp"].asInt64());
+        LocalTimer::getInstance()->startTimer(readTimestamp(reply.data()));
     LoginModel::getInstance()->updateUI(enOBS_PARAM_TYPE_LOGIN::RoleLogin, &result);
 }
 

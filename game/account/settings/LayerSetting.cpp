@@ -33,6 +33,8 @@ void LayerSetting::initUI() {
     root_ = addLayout(this, "Ui_Settings/Ui_Settings");
     root_->find("Panel_Player")->setScale(kPortraitScale);
     styleText(root_, "Label_PlayerName", {font::Title});
+    styleText(root_, "Label_Music", {font::Body});
+    styleText(root_, "Label_Sound", {font::Body});
 
     onTap(root_, "BTN_Close", [this] { removeFromParent(); });
     onTap(root_, "BTN_NameChange", [this] { addChild(LayerChangeName::create(), 0, kRenameDialog); });
@@ -45,6 +47,10 @@ void LayerSetting::initUI() {
 
 void LayerSetting::onEnter() {
     TransLayer::onEnter();
+    initInfo();
+}
+
+void LayerSetting::initInfo() {
     showPlayer();
     showSwitches();
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     void initUI();
+    void initInfo();
     void showPlayer();
     void showSwitches();
     void toggleMusic();

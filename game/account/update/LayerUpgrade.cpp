@@ -14,6 +14,7 @@ constexpr TextStyle kSize{.color = {142, 239, 63}, .outline = Outline{{0, 47, 45
 constexpr Color kFailureInk{232, 222, 181};
 constexpr float kMarkerInset = 50;
 
+constexpr double kMillisecondsPerSecond = 1000;
 constexpr long kKilobyte = 1024;
 constexpr long kMegabyte = kKilobyte * kKilobyte;
 constexpr long kMostKilobytesShown = 1000;
@@ -86,11 +87,12 @@ void LayerUpgrade::onFullUpgrade() {
 }
 
 void LayerUpgrade::onError(ErrorCode code) {
+    setText(this, "Lab_State", "");
     setShown(this, "Lab_Speed", false);
     switch (code) {
     case ErrorCode::VersionCheckFailed: return show(Stage::CheckFailed);
-    case ErrorCode::NothingNew:
-    case ErrorCode::ResourcesUpdated: return onUpgradeDone();
+    case ErrorCode::NothingNew: return onUpgradeDone();
+    case ErrorCode::ResourcesUpdated: return onSuccess();
     case ErrorCode::CannotCreateFile:
     case ErrorCode::DownloadFailed:
     case ErrorCode::ChecksumMismatch:
@@ -131,7 +133,7 @@ void LayerUpgrade::showSpeed(float percent) {
 
     const double gained = std::max(percent - std::exchange(lastPercent_, percent), 0.f);
     const double bytes = packageSize_ * gained / LoadingBar::kFull;
-    setText(this, "Lab_Speed", b2km(static_cast<long>(bytes * 1000 / elapsed)) + "/s");
+    setText(this, "Lab_Speed", b2km(static_cast<long>(bytes * kMillisecondsPerSecond / elapsed)) + "/s");
 }
 
 std::string LayerUpgrade::b2km(long bytes) {

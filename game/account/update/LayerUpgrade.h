@@ -27,6 +27,7 @@ public:
     void onProgress(float percent);
     // Hides the screen, which leaves on the next frame.
     void onUpgradeDone();
+    void onSuccess() { onUpgradeDone(); }
 
     // "500KB", "1.5M".
     static std::string b2km(long bytes);

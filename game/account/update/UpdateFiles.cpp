@@ -59,7 +59,7 @@ bool createDirectory(const std::string& path) {
     return !error;
 }
 
-long sizeOf(const std::string& path) {
+long GetLocalFileLenth(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     return error ? 0 : static_cast<long>(size);

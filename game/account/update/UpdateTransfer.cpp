@@ -26,7 +26,7 @@ std::size_t writeToStream(char* bytes, std::size_t, std::size_t count, void* str
     return static_cast<std::ostream*>(stream)->write(bytes, static_cast<std::streamsize>(count)) ? count : 0;
 }
 
-int reportProgress(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
+int upgradeManagerProgressFunc(void* context, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     const auto& resumption = *static_cast<const Resumption*>(context);
     return resumption.progress(resumption.bytesBefore + received) ? 0 : 1;
 }
@@ -57,15 +57,15 @@ std::optional<std::string> fetch(const std::string& url, unsigned connectSeconds
     return body.str();
 }
 
-Outcome download(const std::string& url, const std::string& path, unsigned connectSeconds, const Progress& progress) {
-    Resumption resumption{UpdateFiles::sizeOf(path), progress};
+Outcome downLoad(const std::string& url, const std::string& path, unsigned connectSeconds, const Progress& progress) {
+    Resumption resumption{UpdateFiles::GetLocalFileLenth(path), progress};
     std::ofstream file(path, std::ios::binary | std::ios::app);
     if (!file) return Outcome::CannotCreateFile;
 
     const Handle handle = prepare(url, connectSeconds, file);
     curl_easy_setopt(handle.get(), CURLOPT_RESUME_FROM, resumption.bytesBefore);
     curl_easy_setopt(handle.get(), CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(handle.get(), CURLOPT_XFERINFOFUNCTION, reportProgress);
+    curl_easy_setopt(handle.get(), CURLOPT_XFERINFOFUNCTION, upgradeManagerProgressFunc);
     curl_easy_setopt(handle.get(), CURLOPT_XFERINFODATA, &resumption);
 
     const CURLcode code = curl_easy_perform(handle.get());

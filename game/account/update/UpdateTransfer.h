@@ -16,6 +16,6 @@ using Progress = std::function<bool(long bytes)>;
 std::optional<std::string> fetch(const std::string& url, unsigned connectSeconds);
 
 // Continues behind what the file already holds. A body that ends early counts as received: the checksum catches it.
-Outcome download(const std::string& url, const std::string& path, unsigned connectSeconds, const Progress& progress);
+Outcome downLoad(const std::string& url, const std::string& path, unsigned connectSeconds, const Progress& progress);
 
 } // namespace orvane::UpdateTransfer

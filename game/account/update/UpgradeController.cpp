@@ -194,7 +194,7 @@ void UpgradeController::onError(ErrorCode code) {
     // With the resources of the installed package current, whatever the folder holds is older.
     if (code == ErrorCode::NothingNew &&
         storedVersion(localkey::kResourceVersion) == storedVersion(localkey::kPackageVersion))
-        clearDir();
+        clearDir(updateFolder_);
 }
 
 void UpgradeController::onProgress(int percent) {
@@ -218,9 +218,9 @@ void UpgradeController::setSearchPath() const {
     Files::prependSearchPath(updateFolder_);
 }
 
-void UpgradeController::clearDir() const {
+void UpgradeController::clearDir(const std::string& path) const {
     std::error_code ignored;
-    std::filesystem::remove_all(updateFolder_, ignored);
+    std::filesystem::remove_all(path, ignored);
     UpdateFiles::createDirectory(updateFolder_);
 }
 

@@ -18,6 +18,8 @@ struct tagVersionInfo {
     std::string download;
     std::string diffMD5;    // of the downloaded file
     std::string installMD5; // handed to the host with a patch
+
+    void clear() { *this = {}; }
 };
 
 // Decides what the hot update does: reads the version reply, checks each download, records the versions, hands patches
@@ -54,7 +56,8 @@ private:
     bool isPatchReaday() const;
     std::string getPatchFullPath() const;
     void setSearchPath() const;
-    void clearDir() const;
+    // Deletes everything below the path, and the path too unless it is the update folder.
+    void clearDir(const std::string& path) const;
 
     LayerUpgrade* screen_ = nullptr;
     engine::RefPtr<UpgradeManager> manager_;

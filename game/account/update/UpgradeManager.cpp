@@ -74,7 +74,7 @@ void UpgradeManager::startDownload() {
     worker_ = std::jthread([mailbox = mailbox_, url = packageUrl_, path = getDownloadPkgFullPath(), size = packageSize_,
                             timeout = connectionTimeout_](const std::stop_token& stop) {
         int reported = 0;
-        const auto outcome = UpdateTransfer::download(url, path, timeout, [&](long bytes) {
+        const auto outcome = UpdateTransfer::downLoad(url, path, timeout, [&](long bytes) {
             const int percent = size > 0 ? static_cast<int>(bytes * 100 / size) : 0;
             if (std::exchange(reported, percent) != percent)
                 mailbox.post([percent](UpgradeManager& self) { self.delegate_->onProgress(percent); });
@@ -116,7 +116,7 @@ std::string UpgradeManager::getDownloadPkgFullPath(const std::string& version) c
 }
 
 long UpgradeManager::isUpgradePkgExist(const std::string& version) const {
-    return UpdateFiles::sizeOf(getDownloadPkgFullPath(version));
+    return UpdateFiles::GetLocalFileLenth(getDownloadPkgFullPath(version));
 }
 
 void UpgradeManager::setSearchPath() const {

@@ -1,4 +1,5 @@
 #include "game/framework/loading/SceneLoading.h"
+#include "engine/ui/LoadingBar.h"
 
 #include "engine/render/TextureCache.h"
 #include "game/framework/loading/LayerLoading.h"
@@ -38,8 +39,17 @@ void SceneLoading::onEnter() {
 
 void SceneLoading::startAsyncLoading() {
     worker_ = std::jthread([this](const std::stop_token& stop) { onInitLocalData(stop); });
+    onInitImage();
+    onInitMusic();
+}
+
+void SceneLoading::onInitImage() {
     ResourceLoader::getInstance()->startAsyncLoading(whileAlive(&SceneLoading::onAsyncLoadedCallBack), true);
-    markDone(STATE_MUSIC); // music is streamed, so there is none to load
+}
+
+// Music is streamed, so there is none to load.
+void SceneLoading::onInitMusic() {
+    setState(STATE_MUSIC, true);
 }
 
 // The worker thread's body.
@@ -53,28 +63,37 @@ void SceneLoading::onInitLocalData(const std::stop_token& stop) {
 }
 
 void SceneLoading::onInitSerData() {
-    markDone(STATE_LOCAL_DATA);
+    setState(STATE_LOCAL_DATA, true);
     if (const Reply reply{replyText_}) MainModel::getInstance()->initData(reply.data());
-    markDone(STATE_SERVER_DATA);
+    setState(STATE_SERVER_DATA, true);
 }
 
 void SceneLoading::onAsyncLoadedCallBack() {
     advanceProgress();
-    if (++picturesLoaded_ >= pictureCount_) markDone(STATE_IMAGE);
+    if (++picturesLoaded_ >= pictureCount_) setState(STATE_IMAGE, true);
 }
 
 void SceneLoading::advanceProgress() {
     const int totalSteps = pictureCount_ + static_cast<int>(tables_.size());
-    screen_->setPercent(100.f * ++progress_ / totalSteps);
+    setLoadingBarPerFunc(LoadingBar::kFull * ++progress_ / totalSteps);
 }
 
-void SceneLoading::markDone(STATE_LOADING_TYPE step) {
-    if (pendingSteps_.erase(step) && pendingSteps_.empty()) onEnterGame();
+void SceneLoading::setLoadingBarPerFunc(float percent) {
+    screen_->setPercent(percent);
+}
+
+void SceneLoading::setState(STATE_LOADING_TYPE step, bool done) {
+    stepsDone_[step] = done;
+    checkStateFunc();
+}
+
+void SceneLoading::checkStateFunc() {
+    if (std::ranges::all_of(stepsDone_, std::identity()) && !std::exchange(entering_, true)) onEnterGame();
 }
 
 // The full bar gets a frame on screen before the main scene is built.
 void SceneLoading::onEnterGame() {
-    screen_->setPercent(100);
+    setLoadingBarPerFunc(LoadingBar::kFull);
     scheduleOnce("SceneLoading::enterGame", [] {
         if (Scene* mainScene = MainScene::createWithPhysics()) Director::getInstance()->replaceScene(mainScene);
     });

@@ -3,7 +3,7 @@
 #include "game/framework/Engine.h"
 #include "game/framework/data/DataManager.h"
 
-#include <set>
+#include <array>
 #include <string>
 #include <thread>
 
@@ -30,9 +30,13 @@ private:
     void startAsyncLoading();
     void onInitLocalData(const std::stop_token& stop);
     void onInitSerData();
+    void onInitImage();
+    void onInitMusic();
     void onAsyncLoadedCallBack();
     void advanceProgress();
-    void markDone(STATE_LOADING_TYPE step);
+    void setLoadingBarPerFunc(float percent);
+    void setState(STATE_LOADING_TYPE step, bool done);
+    void checkStateFunc();
     void onEnterGame();
     // The step as a callback that does nothing once the scene is gone.
     std::function<void()> whileAlive(Step step);
@@ -43,7 +47,8 @@ private:
     int pictureCount_ = 0;
     int picturesLoaded_ = 0;
     int progress_ = 0; // tables and pictures loaded
-    std::set<STATE_LOADING_TYPE> pendingSteps_{STATE_LOCAL_DATA, STATE_SERVER_DATA, STATE_IMAGE, STATE_MUSIC};
+    std::array<bool, STATE_MUSIC + 1> stepsDone_{};
+    bool entering_ = false;
     const std::shared_ptr<bool> alive_ = std::make_shared<bool>();
     std::jthread worker_; // last, so that it is joined before what it reads is destroyed
 };

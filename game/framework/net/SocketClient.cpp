@@ -16,6 +16,15 @@ namespace {
 constexpr int kConnectTimeoutMs = 6000;
 constexpr int kNoTimeout = -1;
 constexpr int kMaxPort = 65535;
+constexpr long kRetryPauseMicroseconds = 50;
+
+int getErrno() {
+    return errno;
+}
+
+void sleepThread(long microseconds) {
+    std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+}
 
 bool isWorthRetrying(int error) {
     return error == EAGAIN || error == EINTR || error == EINPROGRESS || error == ENOBUFS;
@@ -32,8 +41,8 @@ void SocketClient::startSocket(const std::string& host, int port) {
 
     state_ = State::MustConnect;
     try {
-        sendThread_ = std::thread(&SocketClient::threadSend, this);
-        receiveThread_ = std::thread(&SocketClient::threadReceive, this);
+        sendThread_ = std::thread(ThreadSendMessage, this);
+        receiveThread_ = std::thread(ThreadReceiveMessage, this);
     } catch (const std::system_error&) {
         clear();
     }
@@ -106,7 +115,7 @@ void SocketClient::requestStop() {
 short SocketClient::waitFor(short events, int timeoutMs) const {
     pollfd watched[] = {{socket_, events, 0}, {stopSignal_, POLLIN, 0}};
     while (poll(watched, std::size(watched), timeoutMs) < 0)
-        if (errno != EINTR) return 0;
+        if (getErrno() != EINTR) return 0;
     return watched[1].revents ? 0 : watched[0].revents;
 }
 
@@ -132,7 +141,7 @@ bool SocketClient::connectSocket() {
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address_), addressLength_) == 0) return true;
-    if (errno != EINPROGRESS && errno != EINTR) return false;
+    if (const int failure = getErrno(); failure != EINPROGRESS && failure != EINTR) return false;
     if (!(waitFor(POLLOUT, kConnectTimeoutMs) & POLLOUT)) return false;
 
     int error = 0;
@@ -169,7 +178,9 @@ bool SocketClient::sendStaged() {
         const ssize_t sent = send(socket_, sendBuffer_.getBuffer() + position, sendBuffer_.remaining(), MSG_NOSIGNAL);
         if (sent >= 0)
             sendBuffer_.setPosition(position + static_cast<int>(sent));
-        else if (!isWorthRetrying(errno))
+        else if (isWorthRetrying(getErrno()))
+            sleepThread(kRetryPauseMicroseconds); // short of buffers, a socket still polls as writable
+        else
             return false;
     }
     return true;
@@ -197,7 +208,7 @@ bool SocketClient::receiveSome() {
 
     const int position = receiveBuffer_.getPosition();
     const ssize_t received = recv(socket_, receiveBuffer_.getBuffer() + position, receiveBuffer_.remaining(), 0);
-    if (received <= 0) return received < 0 && isWorthRetrying(errno);
+    if (received <= 0) return received < 0 && isWorthRetrying(getErrno());
 
     receiveBuffer_.setPosition(position + static_cast<int>(received));
     receiveBuffer_.flip();

@@ -43,6 +43,9 @@ private:
     void closeSocket();
     short waitFor(short events, int timeoutMs) const;
 
+    static void ThreadSendMessage(SocketClient* client) { client->threadSend(); }
+    static void ThreadReceiveMessage(SocketClient* client) { client->threadReceive(); }
+
     void threadSend();
     bool connectSocket();
     void markConnected();

@@ -40,6 +40,10 @@ CustomPop::CustomPop(std::string text, Callback callback, CustomPopType type)
 bool CustomPop::init() {
     setName("CustomPop");
     setOpacity(kDimOpacity);
+    return initUI();
+}
+
+bool CustomPop::initUI() {
     addLayout(this, "UI_Tips/UI_Tips");
     styleText(this, "Lab_Text", {.font = font::Body}, text_.c_str());
 
@@ -68,11 +72,13 @@ void CustomPop::arrangeButtons(Widget* ok, Widget* cancel) {
 }
 
 void CustomPop::answerWith(Widget* button, CustomRetType result) {
-    onTap(button, [this, result] {
-        setVisible(false); // so that no second press can reach it
-        if (callback_) callback_(this, result);
-        removeNextFrame(this);
-    });
+    onTap(button, [this, result] { onBtnClicked(result); });
+}
+
+void CustomPop::onBtnClicked(CustomRetType result) {
+    setVisible(false); // so that no second press can reach it
+    if (callback_) callback_(this, result);
+    removeNextFrame(this);
 }
 
 void CustomPop::onEnter() {

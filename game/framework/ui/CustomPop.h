@@ -26,8 +26,10 @@ public:
     void onEnter() override;
 
 private:
+    bool initUI();
     void arrangeButtons(Widget* ok, Widget* cancel);
     void answerWith(Widget* button, CustomRetType result);
+    void onBtnClicked(CustomRetType result);
 
     std::string text_;
     Callback callback_;

@@ -6,6 +6,9 @@ namespace orvane {
 namespace {
 
 constexpr float kLifeSeconds = 2;
+constexpr float kPopSeconds = 0.2f;
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kFadeSeconds = 1;
 constexpr float kRise = 30;
 // What a background grows by when its text is too wide for it.
 constexpr Size kPadding{50, 10};
@@ -37,6 +40,10 @@ CustomTips* CustomTips::create(const std::string& text, const std::string& backg
 
 CustomTips::CustomTips(const std::string& text, const std::string& background, int fontSize, Color color) {
     setName("CustomTips");
+    initUI(text, background, fontSize, color);
+}
+
+void CustomTips::initUI(const std::string& text, const std::string& background, int fontSize, Color color) {
     Text* label = Text::create(text, font::Body, fontSize);
     label->setColor(color);
     const float extraHeight = wrapToScreen(label);
@@ -62,14 +69,18 @@ bool CustomTips::init() {
 void CustomTips::onEnter() {
     Layer::onEnter();
     background_->setScale(0);
-    background_->runAction(
-        act::sequence(act::ease(Ease::BackOut, act::scaleTo(0.2f, 1)), act::delay(0.5f),
-                      act::ease(Ease::SineOut, act::spawn(act::fadeOut(1), act::moveBy(1, {0, kRise})))));
+    Action* popUp = act::ease(Ease::BackOut, act::scaleTo(kPopSeconds, 1));
+    Action* driftAway = act::spawn(act::fadeOut(kFadeSeconds), act::moveBy(kFadeSeconds, {0, kRise}));
+    background_->runAction(act::sequence(popUp, act::delay(kHoldSeconds), act::ease(Ease::SineOut, driftAway)));
 }
 
 void CustomTips::dispose() {
     scheduleOnce(
-        "CustomTips::callBackDispose", [this] { removeFromParent(); }, kLifeSeconds);
+        "CustomTips::callBackDispose", [this] { callBackDispose(); }, kLifeSeconds);
+}
+
+void CustomTips::callBackDispose() {
+    removeFromParent();
 }
 
 } // namespace orvane

@@ -23,6 +23,9 @@ public:
     void dispose();
 
 private:
+    void initUI(const std::string& text, const std::string& background, int fontSize, Color color);
+    void callBackDispose();
+
     Node* background_ = nullptr;
 };
 

@@ -32,16 +32,22 @@ LayerGetElement::LayerGetElement(const tagElementInfo& info, bool split) {
     }
     listElements(info, split);
     setOpacity(TransLayer::kDimOpacity);
-    setContentSize(visibleSize());
-    celebrate(info.kind);
+    initUI(info.kind);
+    scheduleOnce(
+        "LayerGetElement-timer-close", [this] { close(); }, kCloseDelaySeconds);
+}
 
+void LayerGetElement::initUI(int kind) {
+    setContentSize(visibleSize());
+    celebrate(kind);
     panel_ = addCentered(this, Panel::create({visibleSize().width, kPanelHeight}));
     panel_->setAnchorPoint(anchor::kCenter);
     showItems(0);
+    enableTouch();
+}
 
+void LayerGetElement::enableTouch() {
     swallowTouches(this, [this] { showItems(pageStart_ += MAX_COUNT_PER_PAGE); });
-    scheduleOnce(
-        "LayerGetElement-timer-close", [this] { close(); }, kCloseDelaySeconds);
 }
 
 void LayerGetElement::listElements(const tagElementInfo& info, bool split) {

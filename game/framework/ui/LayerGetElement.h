@@ -52,7 +52,9 @@ private:
     };
 
     void listElements(const tagElementInfo& info, bool split);
+    void initUI(int kind);
     void celebrate(int kind);
+    void enableTouch();
     void showItems(int start);
     Vec2 placeOf(int index, int count) const;
     void close();

@@ -19,7 +19,7 @@ constexpr TextStyle kWayTitle{font::Body, 32, colors::kWhite, Outline{{234, 88, 
 constexpr TextStyle kWayDescription{font::Body, 26, {255, 248, 52}};
 
 // A way is "title;description".
-Widget* createWayEntry(const std::string& way) {
+Widget* getItemFunc(const std::string& way) {
     std::vector<std::string> parts = StringFormat::textList(way, ';');
     parts.resize(2);
     Widget* entry = loadLayout("UI_Gain/UI_GainWay");
@@ -32,13 +32,17 @@ Widget* createWayEntry(const std::string& way) {
 
 bool LayerLackTool::init() {
     setName("LayerLackTool");
+    initUI();
+    return TransLayer::init();
+}
+
+void LayerLackTool::initUI() {
     addLayout(this, "UI_Gain/UI_Gain");
     onTap(this, "BTN_Close", [this] { removeNextFrame(this); });
 
     const RowData* item = DataManager::getInstance()->searchToolById(itemId_);
     showItem(item);
     showWays(item ? item->getStringData("jumpText") : "");
-    return TransLayer::init();
 }
 
 void LayerLackTool::showItem(const RowData* item) {
@@ -56,7 +60,7 @@ void LayerLackTool::showWays(const std::string& jumpText) {
     list->setItemsMargin(kWayGap);
     const std::vector<std::string> ways = StringFormat::textList(jumpText);
     for (const std::string& way : ways | std::views::take(kMaxWays))
-        list->pushBackItem(createWayEntry(way));
+        list->pushBackItem(getItemFunc(way));
 }
 
 } // namespace orvane

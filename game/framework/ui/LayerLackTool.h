@@ -17,6 +17,7 @@ public:
     bool init() override;
 
 private:
+    void initUI();
     void showItem(const RowData* item);
     void showWays(const std::string& jumpText);
 

@@ -36,13 +36,17 @@ bool LayerWaiting::isShown() {
 
 bool LayerWaiting::init() {
     setName("LayerWaiting");
+    initUI();
+    return ColorLayer::init();
+}
+
+void LayerWaiting::initUI() {
     spinner_ = loopingEffect("loading_s");
     spinner_->setPosition(visibleOrigin() + visibleSize().center());
     addChild(spinner_);
 
     swallowTouches(this);
-    scheduleOnce("LayerWaiting::timerKillWaiting", &LayerWaiting::hideWaiting, kLongestWaitSeconds);
-    return ColorLayer::init();
+    scheduleOnce("LayerWaiting::timerKillWaiting", timerKillWaiting, kLongestWaitSeconds);
 }
 
 void LayerWaiting::onEnter() {

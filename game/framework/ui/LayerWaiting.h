@@ -19,6 +19,9 @@ public:
     void onEnter() override;
 
 private:
+    void initUI();
+    static void timerKillWaiting() { hideWaiting(); }
+
     Node* spinner_ = nullptr;
 };
 

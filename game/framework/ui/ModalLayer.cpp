@@ -12,7 +12,11 @@ bool ModalLayer::init() {
 }
 
 void ModalLayer::dispose() {
-    removeNextFrame(this);
+    scheduleOnce("ModalLayer::callBackDispose", [this] { callBackDispose(); });
+}
+
+void ModalLayer::callBackDispose() {
+    removeFromParent();
 }
 
 } // namespace orvane

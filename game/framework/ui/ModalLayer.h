@@ -18,6 +18,8 @@ public:
     void dispose();
 
 private:
+    void callBackDispose();
+
     bool closesOnTap_ = false;
 };
 

@@ -19,11 +19,15 @@ bool UISkillTips::init() {
     if (!runningScene() || !ModalLayer::init()) return false;
     setName("UISkillTips");
     setClickEmptyDispose(true);
+    initUI();
+    showInfo();
+    return true;
+}
+
+void UISkillTips::initUI() {
     setContentSize(addLayout(this, "Ui_Role/Ui_SkillTips")->getContentSize());
     pointAt(point_);
-    showInfo();
     runningScene()->addChild(this, zorder::kPopup);
-    return true;
 }
 
 // Near the right edge the bubble gives way to the left, and its arrow slides right to stay on the point.

@@ -19,6 +19,7 @@ public:
     bool init() override;
 
 private:
+    void initUI();
     void pointAt(Vec2 point);
     void showInfo();
 

@@ -10,12 +10,11 @@ namespace orvane {
 // One piece of a mySuperRichText, which holds it.
 class myRichElement : public Ref {
 public:
-    int tag; // free for the caller
-    Color color;
-    int opacity;
+    bool init(int tag, Color color, int opacity);
 
-protected:
-    myRichElement(int tag, Color color, int opacity) : tag(tag), color(color), opacity(opacity) {}
+    int tag = 0; // free for the caller
+    Color color;
+    int opacity = 0;
 };
 
 class myRichElementText : public myRichElement {
@@ -24,16 +23,14 @@ public:
     static myRichElementText* create(int tag, Color color, int opacity, std::string text, std::string fontName,
                                      float fontSize, Color outlineColor = {}, float outlineWidth = 0) {
         return make<myRichElementText>(tag, color, opacity, std::move(text), std::move(fontName), fontSize,
-                                       Outline{outlineColor, outlineWidth});
+                                       outlineColor, outlineWidth);
     }
-    myRichElementText(int tag, Color color, int opacity, std::string text, std::string fontName, float fontSize,
-                      Outline outline)
-        : myRichElement(tag, color, opacity), text(std::move(text)), fontName(std::move(fontName)), fontSize(fontSize),
-          outline(outline) {}
+    bool init(int tag, Color color, int opacity, std::string text, std::string fontName, float fontSize,
+              Color outlineColor, float outlineWidth);
 
     std::string text;
     std::string fontName;
-    float fontSize;
+    float fontSize = 0;
     Outline outline;
 };
 
@@ -42,8 +39,7 @@ public:
     static myRichElementImage* create(int tag, Color color, int opacity, std::string filePath) {
         return make<myRichElementImage>(tag, color, opacity, std::move(filePath));
     }
-    myRichElementImage(int tag, Color color, int opacity, std::string filePath)
-        : myRichElement(tag, color, opacity), filePath(std::move(filePath)) {}
+    bool init(int tag, Color color, int opacity, std::string filePath);
 
     std::string filePath;
 };

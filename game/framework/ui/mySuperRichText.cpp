@@ -33,7 +33,8 @@ void cutToFit(Text& label, float room, std::size_t atLeast) {
 
 } // namespace
 
-mySuperRichText::mySuperRichText() : container_(Widget::create()) {
+void mySuperRichText::initRenderer() {
+    container_ = Widget::create();
     addProtectedChild(container_);
 }
 
@@ -103,8 +104,13 @@ void mySuperRichText::handleImageRenderer(const myRichElementImage& element) {
         picture->setColor(element.color);
         picture->setOpacity(element.opacity);
     }
-    if (widthOf(picture) > spaceLeft_) addNewLine();
-    pushToContainer(picture);
+    handleCustomRenderer(picture);
+}
+
+// Places a node that cannot be cut.
+void mySuperRichText::handleCustomRenderer(Node* node) {
+    if (widthOf(node) > spaceLeft_) addNewLine();
+    pushToContainer(node);
 }
 
 void mySuperRichText::addNewLine() {

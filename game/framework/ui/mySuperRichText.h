@@ -13,7 +13,9 @@ namespace orvane {
 class mySuperRichText : public Widget {
 public:
     static mySuperRichText* create() { return make<mySuperRichText>(); }
-    mySuperRichText();
+    mySuperRichText() { initRenderer(); }
+
+    std::string getDescription() const { return "RichText"; }
 
     void pushBackElement(myRichElement* element) { insertElement(element, static_cast<int>(elements_.size())); }
     void insertElement(myRichElement* element, int index);
@@ -38,15 +40,17 @@ protected:
 private:
     using Row = std::vector<Node*>;
 
+    void initRenderer();
     bool wraps() const { return !isIgnoreContentAdaptWithSize(); }
     void handleTextRenderer(const myRichElementText& element);
     void handleImageRenderer(const myRichElementImage& element);
+    void handleCustomRenderer(Node* node);
     void addNewLine();
     void pushToContainer(Node* node);
     void formarRenderers();
 
     std::vector<RefPtr<myRichElement>> elements_;
-    Node* container_; // holds what is drawn
+    Node* container_ = nullptr; // holds what is drawn
     Size rowsSize_;
     float verticalSpace_ = 0;
 
