@@ -31,12 +31,12 @@ std::string randomPart(World& world, NamePart part) {
 JsonObject chooseNickname(Player& player, Request request) {
     require(authenticate(player.world(), request).id() == player.id(), "登录已失效，请重新登录");
     require(!player.hasHero(), "角色已创建，请在设置中修改昵称");
-    setNickname(player, request["nickName"].text(kMaxTypedBytes));
+    setNickname(player, request["nickName"].line(kMaxTypedBytes));
     return {};
 }
 
 JsonObject renamePlayer(Player& player, Request request) {
-    setNickname(player, request["nickName"].text(kMaxTypedBytes));
+    setNickname(player, request["nickName"].line(kMaxTypedBytes));
     return {{"new_nickname", player.nickname()}};
 }
 

@@ -5,11 +5,15 @@
 #include "game/account/ads/ADManager.h"
 #include "game/account/login/LoginModel.h"
 #include "game/account/sdk/SDKComponent.h"
+#include "game/commerce/cards/CardModel.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/gems/GemModel.h"
 #include "game/events/sign/LayerSignModel.h"
 #include "game/framework/data/CLocalData.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/player/MainModel.h"
 #include "game/social/mail/MailModel.h"
+#include "server/rules/shared/Mailbox.h"
 #include "tests/support/Journey.h"
 
 #include <filesystem>
@@ -43,6 +47,10 @@ protected:
 
     void watchVideo() { player.tap("Btn_Video").advance(kVideoSeconds + 0.5); }
 
+    static bool hasMail(std::string_view title) {
+        return std::ranges::count(MailModel::getInstance()->getMails(), title, &MAIL_INFO::title) > 0;
+    }
+
     static int userId() { return LoginModel::getInstance()->userInfo.userID; }
     static MainModel& me() { return *MainModel::getInstance(); }
 };
@@ -71,7 +79,7 @@ TEST_F(Accounts, NewPlayerGoesFromTheLogoIntoTheGame) {
 
     player.tap("Btn_Confirm").waitFor("白羊座").tap("BTN_Left").waitFor("双鱼座").tap("BTN_Right").waitFor("白羊座");
     player.tap("就选这位").tap("BTN_back").tap("BTN_Left").screenshot("hero-choice");
-    player.tap("就选这位").screenshot("hero-confirm").tap("BTN_confirm").waitFor("MainScene");
+    player.tap("就选这位").screenshot("hero-confirm").tap("BTN_confirm").waitFor("MainScene").waitFor("Hero_12");
     EXPECT_EQ(me().getPlayerOrvaneType(), kLastSkin);
     EXPECT_EQ(me().getNickName(), nickname);
 }
@@ -196,20 +204,33 @@ TEST_F(Accounts, SettingsRenameRedeemAndSwitchSound) {
     EXPECT_EQ(engine::Audio::currentMusic(), "Sound/music/bgm.mp3");
 }
 
+TEST_F(Accounts, GiftOfGemsCardsAndEquipmentReachesEachCollection) {
+    player.enterGame({.nickname = "WWWWWWWWWWWW"}).advance(2).tap("BTN_Camera").screenshot("settings-long-name");
+    player.tap("BTN_Exchange").type("TextField_Input", "STAR2026").tap("BTN_Confirm").screenshot("gift-code-mixed", 2);
+    const _Gem_Item* gems = GemModel::getInstance()->getGemItemById(30101);
+    EXPECT_EQ(gems ? gems->amount : 0, 3);
+    EXPECT_NE(EquipModel::getInstance()->getToolInfoByPropId(40121), nullptr);
+    EXPECT_THAT(CardModel::getInstance()->getCardDataInfo(),
+                testing::Contains(testing::Field(&Card_data_Info_Serv::templateId, 20013)));
+}
+
 TEST_F(Accounts, EachAccountKeepsItsOwnStateThroughLogoutAndRestart) {
-    player.enterGame();
+    player.enterGame({}, [](server::Player& first) { server::sendMail(first, {.sender = "信使", .title = "私信"}); });
+    player.waitUntil([] { return hasMail("私信"); });
     const TestAccount first = player.account();
     watchVideo();
     player.advance(3).tap("BTN_Camera").tap("BTN_NameChange").type("TextField_Input", "第一位").tap("BTN_Confirm");
-    ASSERT_TRUE(MailModel::hasInstance() && LayerSignModel::hasInstance());
+    ASSERT_TRUE(LayerSignModel::hasInstance());
     player.tap("BTN_MusicOn/Off").tap("BTN_Logout").tap("Btn_NewUser");
-    EXPECT_FALSE(MailModel::hasInstance() || LayerSignModel::hasInstance()) << "the next account loads its own";
+    EXPECT_FALSE(LayerSignModel::hasInstance()) << "the next account loads its own";
 
     submitRegistration("second_one", "secret_2", "secret_2");
     player.advance(35); // long enough for a cool-down that outlived the logout to record itself
     createRole();
     player.waitFor("Btn_Video");
     EXPECT_NE(me().getNickName(), "第一位");
+    EXPECT_TRUE(hasMail("欢迎来到星界！"));
+    EXPECT_FALSE(hasMail("私信"));
     EXPECT_EQ(me().getDiamond(), 0);
 
     player.launch().logIn(first).advance(1);

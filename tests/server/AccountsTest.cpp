@@ -111,7 +111,7 @@ TEST_F(Accounts, NicknamesAreValidAndUnique) {
     server.createPlayer({.nickname = "Orion"});
     WireClient& client = enter({.nickname = "北极星"});
     for (const char* name :
-         {"orion", "abc", "五个汉字长", "ab\xFF\xFE", "ab\xED\xA0\x80", "abc\xC0\x80", "abcd\xE6\x98"})
+         {"orion", "abc", "two\nlines", "五个汉字长", "ab\xFF\xFE", "ab\xED\xA0\x80", "abc\xC0\x80", "abcd\xE6\x98"})
         EXPECT_TRUE(client.request(msg::Rename, {{"nickName", name}}).refused()) << name;
     EXPECT_EQ(client.request(msg::Rename, {{"nickName", "a'); --"}})["new_nickname"], "a'); --");
     EXPECT_EQ(enterAgain().payload["name"], "a'); --");

@@ -14,6 +14,7 @@
 #include "tests/support/LoopbackHttp.h"
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
 #include <zip.h>
 
 namespace orvane::test {
@@ -136,6 +137,20 @@ TEST_F(HotUpdate, WrongChecksumDeletesTheFileAndTheRetryStartsAfresh) {
     EXPECT_THAT(ranges, testing::ElementsAre("bytes=23-", ""));
 }
 
+TEST_F(HotUpdate, UnwritableFileAndErrorPageBothOfferARetry) {
+    publish(UPGRADE_TYPE::Resources, zipOf({{"big", big}}));
+    version.set("download", http.url("/gone"));
+    std::filesystem::create_directory(inFolder(kArchive));
+    check();
+    player.tap("Btn_Npc_OK");
+    await("更新中断");
+
+    std::filesystem::remove(inFolder(kArchive));
+    player.tap("Btn_Npc_Retry");
+    await("更新中断");
+    EXPECT_EQ(Files::read(inFolder(kArchive)), "") << "nothing that a later download would resume from";
+}
+
 TEST_F(HotUpdate, EntryThatEscapesTheFolderIsRefused) {
     const auto outside = Files::writablePath() + "escaped";
     for (const std::string& name : {std::string("a/../../../../escaped"), outside}) {
@@ -154,7 +169,7 @@ TEST_F(HotUpdate, VersionThatIsAPathFailsTheCheck) {
     publish(UPGRADE_TYPE::Resources, zipOf({}));
     version.set("newVersion", "x/../../2.0");
     check();
-    player.tap("Btn_Npc_Wait").advance(0.1).waitFor("检查失败").tap("Btn_Npc_Exit");
+    player.tap("Btn_Npc_Wait").advance(0.1).waitFor("检查失败").screenshot("update-check-failed").tap("Btn_Npc_Exit");
     EXPECT_TRUE(engine::Director::getInstance()->hasEnded());
     EXPECT_THAT(ranges, testing::IsEmpty());
 }
@@ -169,7 +184,7 @@ TEST_F(HotUpdate, PatchReachesTheHostOnlyOnceItIsDownloaded) {
     version.set("publish", true);
     Files::writeAtomically(inFolder(kArchive), package.substr(0, 1000));
     check();
-    player.tap("Btn_Npc_Continue");
+    player.screenshot("update-continue").tap("Btn_Npc_Continue");
     await("selbin_1.0.0_2.0.patch 已下载");
     player.screenshot("update-ready").tap("确定");
     EXPECT_TRUE(engine::Director::getInstance()->hasEnded());

@@ -4,6 +4,7 @@
 #include "tests/support/Eventually.h"
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 namespace orvane::test {
 namespace {
@@ -122,6 +123,22 @@ TEST_F(SocketClientTest, ClosesOnALengthThatNoFrameCanHave) {
         EXPECT_TRUE(eventually([&] { return !victim.isNetAvailable(); })) << length;
         EXPECT_FALSE(victim.hasReceivedMessage()) << length;
     }
+}
+
+TEST_F(SocketClientTest, ClosesWhenItsThreadsCannotStart) {
+    pthread_attr_t usual, impossible;
+    pthread_getattr_default_np(&usual);
+    pthread_attr_init(&impossible);
+    pthread_attr_setstacksize(&impossible, std::size_t{1} << 60);
+    peer.listen();
+
+    ASSERT_EQ(pthread_setattr_default_np(&impossible), 0);
+    client.startSocket("127.0.0.1", peer.port());
+    pthread_setattr_default_np(&usual);
+    EXPECT_EQ(client.getConnectState(), State::Closed);
+
+    pthread_attr_destroy(&impossible);
+    pthread_attr_destroy(&usual);
 }
 
 TEST_F(SocketClientTest, NeverReportsAConnectionThatCannotBeMade) {
