@@ -206,6 +206,8 @@ TEST_F(Accounts, SettingsRenameRedeemAndSwitchSound) {
 
 TEST_F(Accounts, GiftOfGemsCardsAndEquipmentReachesEachCollection) {
     player.enterGame({.nickname = "WWWWWWWWWWWW"}).advance(2).tap("BTN_Camera").screenshot("settings-long-name");
+    const engine::Node& name = player.node("Label_PlayerName");
+    EXPECT_LT(name.getWorldBox().maxX(), name.getParent()->getWorldBox().maxX()) << "the name stays on its card";
     player.tap("BTN_Exchange").type("TextField_Input", "STAR2026").tap("BTN_Confirm").screenshot("gift-code-mixed", 2);
     const _Gem_Item* gems = GemModel::getInstance()->getGemItemById(30101);
     EXPECT_EQ(gems ? gems->amount : 0, 3);

@@ -19,6 +19,7 @@ constexpr const char* kMusicSwitch = "BTN_MusicOn/Off";
 constexpr const char* kEffectSwitch = "BTN_SoundOn/Off";
 constexpr const char* kRenameDialog = "LayerChangeName";
 constexpr float kPortraitScale = 0.7f;
+constexpr float kNameRoom = 240;
 
 } // namespace
 
@@ -32,7 +33,6 @@ bool LayerSetting::init() {
 void LayerSetting::initUI() {
     root_ = addLayout(this, "Ui_Settings/Ui_Settings");
     root_->find("Panel_Player")->setScale(kPortraitScale);
-    styleText(root_, "Label_PlayerName", {font::Title});
     styleText(root_, "Label_Music", {font::Body});
     styleText(root_, "Label_Sound", {font::Body});
 
@@ -68,7 +68,9 @@ void LayerSetting::showPlayer() {
     root_->find<Panel>("Panel_Player")
         ->setBackgroundImage(ResourceUtils::getRoleMidImgPath(player->getPlayerOrvaneResId()));
     root_->find<ImageView>("IMG_Vip")->loadTexture(ResourceUtils::getVipImgPath(player->getVipLv()));
-    setText(root_, "Label_PlayerName", player->getNickName());
+    Text* name = styleText(root_, "Label_PlayerName", {font::Title}, player->getNickName());
+    // Twelve wide letters would run off the card.
+    name->setScale(kNameRoom / std::max(name->getContentSize().width, kNameRoom));
 }
 
 void LayerSetting::showSwitches() {
