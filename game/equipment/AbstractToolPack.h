@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/framework/data/ItemFormulas.h"
 #include "game/framework/net/JsonView.h"
 #include "game/player/heroes/RoleTypes.h"
 
@@ -18,7 +19,6 @@ constexpr EQUIP_PART_TYPE kEquipParts[] = {EQUIP_PART_TYPE::Main, EQUIP_PART_TYP
 enum class ToolState { Other = -1, Worn = 1, Composable, Unworn, ShortOfPieces };
 
 constexpr int kNoEquip = -1; // the item id of an empty slot
-constexpr int kMaxEquipLevel = 25;
 
 // One owned piece of equipment, or one stack of fragments or materials: the server's values joined with the tables'.
 struct tagTOOL_INFO {

@@ -37,6 +37,10 @@ public:
     int getSameEquipNum(int templateId);
     int getEquipFragNum(int templateId);
 
+    // Screens keep ids; those of items that have left the pack are skipped.
+    Tools findTools(const std::vector<int>& ids);
+    static std::vector<int> idsOf(const Tools& tools);
+
     // Everything, as the pack screen lists it.
     Tools getPackToolList();
     // Everything, the best of each part first.

@@ -76,6 +76,20 @@ int EquipModel::getEquipFragNum(int templateId) {
     return stack ? static_cast<int>(stack->amount) : 0;
 }
 
+EquipModel::Tools EquipModel::findTools(const std::vector<int>& ids) {
+    Tools tools;
+    for (const int id : ids)
+        if (tagTOOL_INFO* tool = getToolInfoById(id)) tools.push_back(tool);
+    return tools;
+}
+
+std::vector<int> EquipModel::idsOf(const Tools& tools) {
+    std::vector<int> ids;
+    for (const tagTOOL_INFO* tool : tools)
+        ids.push_back(tool->id);
+    return ids;
+}
+
 EquipModel::Tools EquipModel::allTools() {
     Tools tools;
     for (auto& [id, tool] : getToolMapList())

@@ -23,6 +23,9 @@ Rules allRules() {
     addChargeRules(rules);
     addVipRules(rules);
 
+    addEquipmentRules(rules);
+    addGemRules(rules);
+
     addGuideRules(rules);
     addMailRules(rules);
     addChatRules(rules);

@@ -14,6 +14,8 @@ void addCardRules(Rules& rules);
 void addChargeRules(Rules& rules);
 void addChatRules(Rules& rules);
 void addFriendRules(Rules& rules);
+void addEquipmentRules(Rules& rules);
+void addGemRules(Rules& rules);
 void addGiftCodeRules(Rules& rules);
 void addGuideRules(Rules& rules);
 void addHeroRules(Rules& rules);

@@ -10,6 +10,7 @@ namespace orvane {
 class DataTable;
 class RowData;
 
+constexpr int kMaxEquipLevel = 25;
 constexpr int kNeverComposes = std::numeric_limits<int>::max();
 
 // The id of the EQUIP row that describes a template at a level; -1 when there can be none.

@@ -1,6 +1,7 @@
 #include "game/player/heroes/HeroScreen.h"
 
 #include "game/framework/ui/NodeHelpers.h"
+#include "game/framework/ui/ToolbarScreen.h"
 
 namespace orvane {
 namespace {
@@ -17,9 +18,7 @@ Widget* HeroScreen::open(std::string_view layout) {
 }
 
 void HeroScreen::handOverTo(Node* next) {
-    getParent()->addChild(next);
-    setVisible(false);
-    runAction(act::removeSelf());
+    handOver(this, next);
 }
 
 } // namespace orvane

@@ -1,6 +1,8 @@
 #include "game/player/heroes/RoleItem.h"
 
+#include "game/equipment/EquipLayer.h"
 #include "game/equipment/EquipModel.h"
+#include "game/equipment/gems/GemLayer.h"
 #include "game/equipment/gems/GemModel.h"
 #include "game/framework/Screen.h"
 #include "game/framework/ui/Armatures.h"
@@ -68,7 +70,9 @@ void RoleItem::initLabels() {
 }
 
 void RoleItem::initButtons() {
-    dressButton_ = find<Widget>("BTN_Dress");
+    dressButton_ = onTap(this, "BTN_Dress", [this] {
+        screen_->handOverTo(hero() ? static_cast<Node*>(EquipLayer::create(type_)) : GemLayer::create());
+    });
     dressDot_ = dressButton_->find("IMG_Point");
     openSkill_ = initPricedButton("BTN_UnlockSkill", "Label_8", [this] { openSkill(); });
     levelUp_ = initPricedButton("BTN_LevelUp", "Label_Cost", [this] { levelUp(1); });

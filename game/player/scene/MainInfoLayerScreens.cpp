@@ -1,6 +1,7 @@
 // Which of the HUD's buttons opens which screen.
 #include "game/account/ads/ADManager.h"
 #include "game/account/settings/LayerSetting.h"
+#include "game/equipment/EquipPackLayer.h"
 #include "game/framework/Screen.h"
 #include "game/player/heroes/RoleLayer.h"
 #include "game/player/scene/MainInfoLayer.h"
@@ -17,6 +18,7 @@ void MainInfoLayer::bindToolbar() {
     addToolbarItem("BTN_Store", Shop);
 
     setItemCallback(Heroes, [this] { addView(RoleLayer::create(kCrystalRole)); });
+    setItemCallback(Equipment, [this] { addView(EquipPackLayer::create()); });
 }
 
 void MainInfoLayer::bindSideButtons() {

@@ -27,6 +27,10 @@ double skillValue(const RowData& skill, int level) {
     return skill.getFloatData("valueBS") + (level - 1) * std::max(skill.getIntData("valueLV"), 0);
 }
 
+double bonusIn(const RowData& row, std::string_view column) {
+    return std::max(row.getFloatData(column), 0.f);
+}
+
 Team::Team(Player player) : bonuses_(player.bonuses()) {
     Tables& tables = player.tables();
     for (const Hero& hero : player.get<Heroes>().slots) {

@@ -29,6 +29,8 @@ int addHero(Player& player, int skin);
 const RowData* nextSkillRow(Tables& tables, const Hero& hero);
 // What a SKILL row gives at its owner's level.
 double skillValue(const RowData& skill, int level);
+// The fraction in a column of a row; 0 where the row gives no such bonus.
+double bonusIn(const RowData& row, std::string_view column);
 
 // What a player's heroes are worth at this moment, with their passives and all Bonuses: the one place where damage
 // and gold bonuses are worked out. A snapshot; make a new one after changing anything.

@@ -1,0 +1,60 @@
+#include "game/equipment/FragmentInfoLayer.h"
+
+#include "game/equipment/EquipController.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/EquipWidgets.h"
+#include "game/framework/Screen.h"
+#include "game/framework/data/DataManager.h"
+#include "game/framework/data/ItemIds.h"
+#include "game/framework/ui/CustomButton.h"
+
+namespace orvane {
+namespace {
+
+constexpr int kShadeOpacity = 156;
+constexpr TextStyle kAmount{font::Number, 22, colors::kWhite, Outline{colors::kBlack, 4}};
+constexpr TextStyle kHeading{font::Body, 32, kHeadingColor, Outline{colors::kWhite, 4}};
+
+// Pieces of equipment are entries of their own, whereas a material lies in one stack.
+int countOwned(int templateId, const RowData& row) {
+    EquipModel* model = EquipModel::getInstance();
+    const bool stacks = row.getIntData("itemTyp") == item::Material;
+    return stacks ? model->getEquipFragNum(templateId) : model->getSameEquipNum(templateId);
+}
+
+} // namespace
+
+bool FragmentInfoLayer::init(const tagTOOL_INFO* stack) {
+    if (!ModalLayer::init()) return false;
+    setName("FragmentInfoLayer");
+    openPopup(*this, "Ui_Equipment/Ui_EquipSynthesis", kShadeOpacity);
+    showEquipIcon(this, stack);
+    styleText(this, "Label_ItemNumber", kAmount, std::to_string(stack->amount));
+    styleText(this, "Label_ItemName", kEquipNameStyle, stack->itemName);
+    showResult(stack);
+    initComposeButton(stack);
+    return true;
+}
+
+void FragmentInfoLayer::showResult(const tagTOOL_INFO* stack) {
+    Node* block = find("IMG_BaseInfo");
+    styleText(block, "Label_InfoTitle", kHeading);
+    block->find<ImageView>("IMG_ItemRank")
+        ->loadTexture(ResourceUtils::getIconToolsPath("img_pinzhi_" + std::to_string(stack->itemQua)));
+
+    const RowData* result = DataManager::getInstance()->searchToolById(stack->outputItem);
+    styleText(block, "Label_ItemName", kInkStyle, result ? result->getStringData("itemName") : "");
+    styleText(block, "Label_ItemNumber", kInkStyle,
+              result ? StringFormat::format("(%d)", countOwned(stack->outputItem, *result)) : "");
+}
+
+void FragmentInfoLayer::initComposeButton(const tagTOOL_INFO* stack) {
+    CustomButton* button = CustomButton::create(find<Button>("BTN_Synthesis"));
+    onTap(button, [this, templateId = stack->templateId] {
+        EquipController::getInstance()->sendComposeMessage(templateId);
+        dispose();
+    });
+    showComposeState(this, stack->amount, EquipModel::getFragComNeedNum(stack));
+}
+
+} // namespace orvane
