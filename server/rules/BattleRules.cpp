@@ -60,7 +60,7 @@ Items rollDrops(World& world, const RowData& wave) {
         const RowData& pack = world.tables().row("DROPPACK", packId);
         if (!world.random().chance(pack.getFloatData("chance"))) continue;
         const Drop drop = drawFrom(world, pack);
-        if (world.tables().find("TOOLS", drop.templateId)) drops[drop.templateId] += drop.amount;
+        drops[drop.templateId] += drop.amount;
     }
     return drops;
 }

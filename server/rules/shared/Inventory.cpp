@@ -201,7 +201,7 @@ int debrisOf(Tables& tables, int cardId) {
 }
 
 void requirePackRoom(const Player& player, int pieces) {
-    require(packRoom(player) >= pieces, "装备背包已满，请先分解一些装备");
+    require(packRoom(player) >= pieces, "装备背包已满，请先熔炼一些装备");
 }
 
 int addEquipment(Player& player, int templateId) {
