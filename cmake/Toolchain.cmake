@@ -18,7 +18,10 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-fPIC -fno-semantic-interposition -Wall -Wextra -Werror -Wnon-virtual-dtor
                     -Wno-missing-field-initializers)
 # GCC 12 raises these on sound uses of std::string and std::optional once it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized $<$<CONFIG:Release>:-Wno-array-bounds>)
+add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_BUILD_TYPE STREQUAL Release OR ORVANE_SANITIZE)
+  add_compile_options(-Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
+endif()
 add_link_options(-fuse-ld=mold)
 
 if(ORVANE_SANITIZE)
