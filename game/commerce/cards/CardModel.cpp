@@ -165,6 +165,10 @@ float CardModel::getCardSkillsValueByType(CARD_SKILLS_VALUE kind, ROLE_APPEND_TY
     return sum;
 }
 
+const Card_data_Info_Serv* CardModel::findOwned(int templateId) {
+    return findEntry(isDeck(templateId) ? decks_ : cards_, &Card_data_Info_Serv::templateId, templateId);
+}
+
 void CardModel::setCardDataInfo(Cards cards) {
     cards_ = std::move(cards);
     notify(CARD_DATA_EVENT::ListReplaced);

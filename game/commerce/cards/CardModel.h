@@ -43,6 +43,8 @@ public:
     float getCardSkillsValue(CARD_SKILLS_VALUE kind) const;
     float getCardSkillsValueByType(CARD_SKILLS_VALUE kind, ROLE_APPEND_TYPE constellation) const;
 
+    // The card or deck of a template; null unless the player has it.
+    const Card_data_Info_Serv* findOwned(int templateId);
     const Cards& getCardDataInfo() const { return cards_; }
     void setCardDataInfo(Cards cards);
     const Cards& getDeckDataInfo() const { return decks_; }

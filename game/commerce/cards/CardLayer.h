@@ -1,0 +1,78 @@
+#pragma once
+
+#include "game/commerce/cards/CardModel.h"
+#include "game/commerce/cards/CardSkillLine.h"
+#include "game/commerce/cards/CardTiles.h"
+#include "game/framework/ui/TransLayer.h"
+#include "game/framework/utils/TextStyle.h"
+
+#include <array>
+#include <set>
+
+namespace orvane {
+
+class CustomScrollBar;
+
+// The toolbar's card screen: four views, of which one is visible at a time. The HUD's holder owns it.
+class CardLayer final : public TransLayer, public Observer {
+public:
+    static CardLayer* create() { return make<CardLayer>(); }
+    bool init() override;
+    void onExit() override;
+    void updateSelf(const ObserverEvent& event) override;
+
+private:
+    static constexpr TextStyle kUnlockHint{font::Body, 25, {233, 64, 19}, Outline{colors::kWhite, 3}};
+    static constexpr TextStyle kSkillDescription{font::Body, 25};
+
+    // CardLayer.cpp: the way between the views, and what they share.
+    void showView(Widget* view);
+    void refreshView();
+    void openCardDetails(int rowId);
+    void openDeckDetails(int rowId);
+    void updateFunc(int previousRowId);
+    void offerLevelUp(Widget* button, Text* cost, const RowData& row, int have);
+    static tagUI_Card_Img createCardPicture(int templateId);
+
+    // CardLayerCards.cpp: the collection's pages and a card's details.
+    void initCardUI();
+    void initCardDetails();
+    void initCardDataList();
+    void updateCard();
+    void setShowedCardDataFunc(int page);
+    void clearNewFlags(const std::set<int>& templateIds);
+    void updateCardDetails(int rowId);
+    void showDeckOf(const RowData& card);
+    void showRange(const RowData& deck);
+
+    // CardLayerDecks.cpp: the deck list and a deck's details.
+    void initDeckUI();
+    void initDeckDetails();
+    void initDeckDataList();
+    void updateDeck();
+    void updateDeckDetails(int rowId);
+    void showCardsOf(const RowData& deck);
+
+    Widget* cardList_ = nullptr;
+    PageView* pages_ = nullptr;
+    std::vector<tagUI_Card_Angle> cardTiles_; // in the model's order
+    std::set<int> seenCards_;                 // those of every page that was displayed
+
+    Widget* cardDetails_ = nullptr;
+    std::array<CardSkillLine, 3> cardSkills_;
+    int cardRowId_ = 0;
+
+    Widget* deckList_ = nullptr;
+    ScrollView* deckScroll_ = nullptr;
+    CustomScrollBar* scrollBar_ = nullptr;
+    std::vector<tagUI_Deck_Angle> deckTiles_;
+
+    Widget* deckDetails_ = nullptr;
+    std::array<CardSkillLine, 2> deckSkills_;
+    Widget* beforeDeckDetails_ = nullptr; // the view that their back button returns to
+
+    Widget* shownView_ = nullptr;
+    int shownRowId_ = 0; // of the details that were opened last
+};
+
+} // namespace orvane
