@@ -13,7 +13,6 @@ namespace orvane {
 class UIToolItem;
 
 constexpr Outline kWhiteOutline{colors::kWhite, 3};
-constexpr TextStyle kPageTitle{font::Title, 40, {255, 240, 4}, Outline{{205, 48, 6}, 4}};
 constexpr TextStyle kBodyFont{.font = font::Body};
 constexpr TextStyle kNumberFont{.font = font::Number};
 // A price or a count, which turns red when the player is short of it.

@@ -6,6 +6,7 @@
 #include "game/framework/data/ItemFormulas.h"
 #include "game/framework/ui/Armatures.h"
 #include "game/framework/ui/CustomButton.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/framework/ui/UIPagingIconBar.h"
 #include "game/player/scene/MainInfoLayer.h"
 
@@ -71,7 +72,7 @@ Node* emptied(Node* panel) {
 
 void CardLayer::initCardUI() {
     cardList_ = addLayout(this, "UI_card/UI_cardList");
-    styleText(cardList_, "Label_Title", kPageTitle);
+    styleText(cardList_, "Label_Title", kScreenTitle);
     onTap(cardList_, "BTN_close", MainInfoLayer::closeToolbarScreen);
     onTap(cardList_, "BTN_Deck", [this] { showView(deckList_); });
 
@@ -87,7 +88,7 @@ void CardLayer::initCardUI() {
 void CardLayer::initCardDetails() {
     cardDetails_ = addLayout(this, "UI_card/UI_cardDetails");
     onTap(cardDetails_, "BTN_Back", [this] { showView(cardList_); });
-    styleText(cardDetails_, "Label_Title_1", kPageTitle);
+    styleText(cardDetails_, "Label_Title_1", kScreenTitle);
     styleText(cardDetails_, "Label_Range", kHeading);
     styleText(cardDetails_, "Label_Deckrange", kHeading);
     styleText(cardDetails_, "Label_Title", kSkillsTitle);

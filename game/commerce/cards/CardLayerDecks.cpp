@@ -5,6 +5,7 @@
 #include "game/framework/Screen.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/ui/CustomButton.h"
+#include "game/framework/ui/ToolbarScreen.h"
 
 #include <cmath>
 
@@ -38,7 +39,7 @@ int starDebris() {
 void CardLayer::initDeckUI() {
     deckList_ = addLayout(this, "UI_card/UI_Decklist");
     onTap(deckList_, "BTN_Back", [this] { showView(cardList_); });
-    styleText(deckList_, "Label_Title", kPageTitle);
+    styleText(deckList_, "Label_Title", kScreenTitle);
     styleText(deckList_, "Label_starDebrisNumber", kCost);
 
     deckScroll_ = deckList_->find<ScrollView>("ScrollView_DeckList");
@@ -57,7 +58,7 @@ void CardLayer::initDeckDetails() {
     deckDetails_ = addLayout(this, "UI_card/UI_DeckDetails");
     onTap(deckDetails_, "BTN_Back",
           [this] { beforeDeckDetails_ == cardDetails_ ? openCardDetails(cardRowId_) : showView(deckList_); });
-    styleText(deckDetails_, "Label_Title_deck", kPageTitle);
+    styleText(deckDetails_, "Label_Title_deck", kScreenTitle);
     styleText(deckDetails_, "Label_Deckname", kDeckName);
     styleText(deckDetails_, "Label_Level", kDeckLevel);
     styleText(deckDetails_, "Label_starDebrisNumber", kCost);

@@ -5,7 +5,7 @@
 #include "game/commerce/charge/LayerVip.h"
 #include "game/commerce/charge/UIChargeNode.h"
 #include "game/framework/Screen.h"
-#include "game/framework/ui/HandOver.h"
+#include "game/framework/ui/ToolbarScreen.h"
 
 namespace orvane {
 namespace {

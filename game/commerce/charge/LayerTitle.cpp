@@ -2,7 +2,7 @@
 
 #include "game/commerce/shop/ShopMainLayer.h"
 #include "game/framework/Screen.h"
-#include "game/framework/ui/HandOver.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/MainModel.h"
 
 namespace orvane {

@@ -4,8 +4,8 @@
 #include "game/commerce/charge/ChargeModel.h"
 #include "game/commerce/charge/LayerCharge.h"
 #include "game/framework/Screen.h"
-#include "game/framework/ui/HandOver.h"
 #include "game/framework/ui/SimpleRichText.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/MainModel.h"
 #include "game/player/items/UIToolItem.h"
 

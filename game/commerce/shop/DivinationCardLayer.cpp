@@ -8,7 +8,7 @@
 #include "game/commerce/shop/ShopMainLayer.h"
 #include "game/framework/Screen.h"
 #include "game/framework/ui/CustomPop.h"
-#include "game/framework/ui/HandOver.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/framework/utils/TimeFormat.h"
 
 namespace orvane {
@@ -34,7 +34,7 @@ bool DivinationCardLayer::init() {
 
 void DivinationCardLayer::initUICardZB() {
     addLayout(this, "UI_Store/UI_CardStore");
-    styleText(this, "Label_Title", kPageTitle);
+    styleText(this, "Label_Title", kScreenTitle);
     for (const char* name : {"Label_text1", "Label_Text2", "Label_Text3"})
         styleText(this, name, kBodyFont);
     styleText(this, "Label_Price1", kNumberFont, priceText(Batch::One));

@@ -22,6 +22,7 @@ constexpr int kGlowingQuality = 3;
 constexpr float kAppearDelay = 0.25f;
 constexpr float kJudgeDelay = 0.1f;
 constexpr float kStepAfterJudging = 0.25f;
+constexpr const char* kPollKey = "LayerGetCard::update";
 constexpr float kPollInterval = 0.15f;
 
 int toolCell(int templateId, const char* column) {
@@ -46,12 +47,11 @@ LayerGetCard::LayerGetCard(std::vector<Get_Card_Info> items) : DrawStage(kMoveme
 
     std::erase_if(items_, std::not_fn(isCardOrPieces));
     finished_ = items_.empty();
-    showNextItem();
+    if (!finished_) showNextItem();
 }
 
 void LayerGetCard::showNextItem() {
     waiting_ = false;
-    if (isAllPlaced()) return;
     playingOneItemAnimation(items_[nextIndex_], placeOf(nextIndex_));
     ++nextIndex_;
 }
@@ -86,18 +86,16 @@ void LayerGetCard::judgeNewCardFunc(int templateId) {
     if (toolCell(templateId, "itemTyp") == item::Card)
         addChild(LayerGetNewCard::create(templateId), zorder::kTopmost, LayerGetNewCard::kName);
 
-    const bool isFirst = nextIndex_ == 1;
-    const bool isLast = isAllPlaced();
-    if (isFirst && !isLast)
-        runAction(act::sequence(act::delay(kStepAfterJudging), act::call([this] { pollForNextItem(); })));
-    if (isLast) runAction(act::sequence(act::delay(2 * kStepAfterJudging), act::call([this] { finished_ = true; })));
+    runAction(act::sequence(act::delay(kStepAfterJudging), act::call([this] { pollForNextItem(); }),
+                            act::delay(kStepAfterJudging),
+                            act::call([this] { finished_ = isAllPlaced() && waiting_; })));
 }
 
 void LayerGetCard::pollForNextItem() {
     const auto poll = [this] {
-        if (waiting_ && !getChildByName(LayerGetNewCard::kName)) showNextItem();
+        if (waiting_ && !isAllPlaced() && !getChildByName(LayerGetNewCard::kName)) showNextItem();
     };
-    schedule("LayerGetCard::update", poll, kPollInterval);
+    if (!isScheduled(kPollKey)) schedule(kPollKey, poll, kPollInterval);
 }
 
 } // namespace orvane

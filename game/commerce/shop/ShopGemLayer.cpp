@@ -5,7 +5,7 @@
 #include "game/commerce/shop/UIGemItem.h"
 #include "game/equipment/gems/GemModel.h"
 #include "game/framework/Screen.h"
-#include "game/framework/ui/HandOver.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/MainModel.h"
 
 namespace orvane {
@@ -17,7 +17,7 @@ constexpr int kRewardsZ = 17;
 
 bool ShopGemLayer::init() {
     addLayout(this, "UI_Store/UI_GemStore");
-    styleText(this, "Label_Title", kPageTitle);
+    styleText(this, "Label_Title", kScreenTitle);
     onTap(this, "BTN_back", [this] { handOver(this, ShopMainLayer::create()); });
     purse_.attach(this);
 

@@ -8,7 +8,7 @@
 #include "game/commerce/shop/ShopModel.h"
 #include "game/framework/Screen.h"
 #include "game/framework/ui/CustomPop.h"
-#include "game/framework/ui/HandOver.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/scene/MainInfoLayer.h"
 
 namespace orvane {
@@ -24,7 +24,7 @@ void playVideo() {
 
 bool ShopMainLayer::init() {
     addLayout(this, "UI_Store/UI_Store");
-    styleText(this, "Label_Title", kPageTitle);
+    styleText(this, "Label_Title", kScreenTitle);
     goldAmount_ = styleText(this, "Label_GetGold", kBodyFont, "");
     goldPrice_ = styleText(this, "Label_Cast", kBodyFont, "");
     setText(this, "Label_Get", std::to_string(ADManager::getInstance()->getADRewardsCount()));

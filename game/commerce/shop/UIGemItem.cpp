@@ -48,7 +48,6 @@ void UIGemItem::showRandomGem() {
 void UIGemItem::showFixedGem(int templateId) {
     addCentered(find("Panel_Gem"), Sprite::create(ResourceUtils::getIconToolsPath(templateId)))->setScale(kGemScale);
     const GemStone* gem = GemStone::create(templateId);
-    if (!gem) return;
     description_->setString("获得一颗" + gem->itemName);
     effect_->setString(gem->itemInfo + gem->getEffectValueDes());
 }

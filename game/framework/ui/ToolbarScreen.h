@@ -10,7 +10,7 @@ constexpr TextStyle kScreenTitle{font::Title, 40, {255, 240, 4}, Outline{{205, 4
 
 // Puts `next` in a screen's place. The screen leaves in the next frame, so it may ask from one of its handlers.
 inline void handOver(Node* screen, Node* next) {
-    screen->getParent()->addChild(next);
+    screen->getParent()->addChild(next, screen->getLocalZOrder());
     screen->setVisible(false);
     screen->runAction(act::removeSelf());
 }

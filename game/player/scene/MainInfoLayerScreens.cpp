@@ -1,6 +1,10 @@
 // Which of the HUD's buttons opens which screen.
 #include "game/account/ads/ADManager.h"
 #include "game/account/settings/LayerSetting.h"
+#include "game/commerce/cards/CardLayer.h"
+#include "game/commerce/charge/LayerConsPower.h"
+#include "game/commerce/charge/LayerFirstCharge.h"
+#include "game/commerce/shop/ShopMainLayer.h"
 #include "game/equipment/EquipPackLayer.h"
 #include "game/framework/Screen.h"
 #include "game/player/heroes/RoleLayer.h"
@@ -19,10 +23,14 @@ void MainInfoLayer::bindToolbar() {
 
     setItemCallback(Heroes, [this] { addView(RoleLayer::create(kCrystalRole)); });
     setItemCallback(Equipment, [this] { addView(EquipPackLayer::create()); });
+    setItemCallback(Cards, [this] { addView(CardLayer::create()); });
+    setItemCallback(Shop, [this] { addView(ShopMainLayer::create()); });
 }
 
 void MainInfoLayer::bindSideButtons() {
     onTap(avatar_, [this] { addOverlay(LayerSetting::create(), "LayerSetting"); });
+    onTap(root_, "Btn_Power", [this] { addOverlay(LayerConsPower::create(), "LayerConsPower"); });
+    onTap(root_, "Btn_First", [this] { addOverlay(LayerFirstCharge::create(), "LayerFirstCharge"); });
 
     onTap(root_, "Btn_Video", [] {
         if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();
