@@ -1,0 +1,147 @@
+#include "game/account/login/LoginController.h"
+#include "game/account/login/SceneLogin.h"
+#include "game/battle/skills/ClickSkill.h"
+#include "game/equipment/gems/GemController.h"
+#include "game/equipment/gems/UIGem.h"
+#include "game/framework/Screen.h"
+#include "game/framework/net/SocketCommunicator.h"
+#include "game/player/heroes/CrystalRoleBase.h"
+#include "game/player/heroes/RoleModel.h"
+#include "server/rules/shared/Inventory.h"
+#include "tests/support/Journey.h"
+
+namespace orvane::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kQuietStage = 10401; // past all gates, with waves that outlast a test
+
+class Gems : public Journey {
+protected:
+    // One gem of each type at level 1, and these besides.
+    void enter(std::map<int, std::int64_t> items, std::array<int, 6> inlaid = {-1, -1, -1, -1, -1, -1}) {
+        for (int type = 1; type <= kGemSlotCount; ++type)
+            ++items[30001 + 100 * type];
+        player.enterGame({.stage = kQuietStage, .crystalLevel = 20, .heroLevel = 20, .items = std::move(items)},
+                         [&](server::Player& stored) { stored.edit<server::GemInlay>().slots = inlaid; });
+    }
+    TestPlayer& open() { return player.tap("BTN_Role").tap("Slot_0/BTN_Dress").waitFor("GemLayer"); }
+    TestPlayer& land() { return player.advance(0.5); }
+
+    std::array<int, 6> storedInlay() {
+        std::array<int, 6> slots{};
+        server.withPlayer(player.id(), [&](server::Player& stored) { slots = stored.get<server::GemInlay>().slots; });
+        return slots;
+    }
+    Vec2 middleOf(std::string_view target) { return player.node(target).getWorldBox().center(); }
+    bool isLit(const std::string& star) {
+        return player.node<ImageView>(star).getTexturePath().ends_with("img_star_1.png");
+    }
+    static double heroDamage() {
+        return RoleModel::getInstance()->getOrvaneBaseByType(kFirstHero)->getFinalDamage().toDouble();
+    }
+    static double tapDamage() {
+        return RoleModel::getInstance()->getCrystalBaseRole()->getClickSkill()->getClickDmg().toDouble();
+    }
+};
+
+TEST_F(Gems, SixInlaidGemsLightAStarAndHitHarder) {
+    enter({{30101, 2}, {30205, 4}, {30509, 1}});
+    const double bareHero = heroDamage(), bareTap = tapDamage();
+    open().screenshot("gems-empty").tap("Gem_30101").screenshot("gem-tip").tap("BTN_Synthesis");
+    player.waitFor("Gem_30102/Ani_Brevik_tongyongFG");
+    EXPECT_FALSE(player.has("Gem_30101"));
+
+    player.dragTo("Gem_30102", "Panel_Crystal");
+    land().dragTo("Gem_30201", "Panel_GemSlot2");
+    land().tap("Gem_30301").tap("BTN_Mosaic");
+    land().tap("Panel_GemSlot4/Panel_GEM").screenshot("gems-slot-selected");
+    EXPECT_FALSE(player.node<UIGem>("Gem_30501").getClickEnable());
+    player.tap("Gem_30401");
+    land().dragTo("Gem_30501", "Panel_Crystal");
+    land().dragTo("Gem_30601", "Panel_Crystal");
+    land().screenshot("gems-star", 0.4f).advance(1);
+    EXPECT_THAT(storedInlay(), ElementsAre(30102, 30201, 30301, 30401, 30501, 30601));
+    EXPECT_TRUE(isLit("Image_star1"));
+    EXPECT_FALSE(isLit("Image_star2"));
+    player.tap("Image_star2").screenshot("gems-suit");
+    EXPECT_THAT(player.text("Image_SkillBase"), HasSubstr("均达3级"));
+
+    EXPECT_EQ(heroDamage(), bareHero);
+    player.tap("BTN_back").advance(0.2);
+    EXPECT_NEAR(heroDamage() / bareHero, 1.05, 1e-3) << "leaving asks the server for the new damage";
+    EXPECT_NEAR(tapDamage() / bareTap, 1.25, 1e-2);
+
+    const TestAccount owner = player.account();
+    player.logOut().logIn(server.createPlayer({.stage = kQuietStage}));
+    open().screenshot("gems-none");
+    EXPECT_TRUE(GemModel::getInstance()->getGemPackList().empty());
+    player.tap("BTN_back").logOut().logIn(owner);
+    EXPECT_FALSE(GemModel::getInstance()->hasActived());
+    open();
+    EXPECT_TRUE(isLit("Image_star1"));
+    EXPECT_EQ(player.text("Panel_GemSlot1/Label_GEMvalue"), "+25.00%");
+}
+
+TEST_F(Gems, AGemGoesBackUnlessItIsDroppedWhereItBelongs) {
+    enter({{30102, 1}, {30209, 3}}, {30101, 30209, -1, -1, -1, -1});
+    open().press("Gem_30102").moveTo(middleOf("Image_star2")).screenshot("gems-drag");
+    EXPECT_EQ(player.node<Text>("Panel_GemSlot1/Label_GEMvalue").getVirtualRenderer()->getColor(), (Color{0, 200, 75}));
+    player.lift();
+    land().dragTo("Panel_GemSlot1/Gem_30101", "Panel_Crystal");
+    land();
+    EXPECT_THAT(storedInlay(), ElementsAre(30101, 30209, -1, -1, -1, -1));
+
+    player.hold("Gem_30201", 0.3f);
+    EXPECT_EQ(player.text("Label_NumberChange"), "(-112.00%)");
+    player.tapAt({20, 200}).dragTo("Panel_GemSlot1/Gem_30101", "PageView_GemBag");
+    land().tap("Panel_GemSlot2/Gem_30209").screenshot("gem-tip-inlaid");
+    EXPECT_FALSE(player.node<Widget>("BTN_Synthesis").isTouchEnabled());
+    player.tap("BTN_Remove");
+    EXPECT_THAT(storedInlay(), testing::Each(-1));
+}
+
+TEST_F(Gems, TheBagTurnsForAFlatSwipeAndForASelectedSlot) {
+    enter({{30101, 249}, {30202, 1}});
+    auto& bag = open().node<PageView>("PageView_GemBag");
+    player.swipe("Gem_30201", {-300, 20}).advance(0.5);
+    EXPECT_EQ(bag.getCurrentPageIndex(), 1);
+    player.tap("Panel_GemSlot1/Panel_GEM").advance(0.5);
+    EXPECT_EQ(bag.getCurrentPageIndex(), 0);
+    player.tapAt(middleOf("Panel_Crystal"));
+    EXPECT_TRUE(player.node<UIGem>("Gem_30201").getClickEnable());
+    EXPECT_THAT(storedInlay(), testing::Each(-1));
+}
+
+TEST_F(Gems, ARedrawUnderAHeldDraggedOrDescribedGemDoesNoHarm) {
+    enter({});
+    const auto redraw = [] { GemModel::getInstance()->notify(GEM_OBS_TYPE::InlayApplied); };
+    open().press("Gem_30101");
+    redraw();
+    player.advance(0.5).lift().press("Gem_30101").moveTo(middleOf("Panel_Crystal"));
+    redraw();
+    player.lift();
+    EXPECT_EQ(player.count("Gem_30101"), 1) << "the shadow is gone";
+
+    player.tap("Gem_30201");
+    redraw();
+    player.advance(0.1).tap("BTN_Mosaic");
+    redraw();
+    land();
+    EXPECT_THAT(storedInlay(), ElementsAre(-1, 30201, -1, -1, -1, -1));
+}
+
+TEST_F(Gems, LoggingOutWithTheScreenOpenSendsNothing) {
+    enter({});
+    open().tap("Gem_30101");
+    LoginController::getInstance()->logoutAccount();
+    Director::getInstance()->replaceScene(SceneLogin::create());
+    player.advance(1);
+    EXPECT_FALSE(SocketCommunicator::getInstance()->isConnected());
+    EXPECT_FALSE(GemModel::hasInstance());
+}
+
+} // namespace
+} // namespace orvane::test
