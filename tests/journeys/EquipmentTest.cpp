@@ -54,7 +54,7 @@ TEST_F(Equipment, FromFragmentsToSmeltingAndBackAfterALogin) {
            {kBowPiece, 17},
            {41221, 4},
            {kStardust, 3}});
-    EXPECT_FALSE(player.has("BTN_Decoration/IMG_Point"));
+    EXPECT_FALSE(player.has("BTN_Decoration/IMG_Dian"));
     openPack().screenshot("equipment-pack");
     EXPECT_TRUE(player.has("Item_41131/" + std::string(kLight)));
     player.tap("Item_41221").screenshot("equipment-fragment-short");
@@ -62,10 +62,10 @@ TEST_F(Equipment, FromFragmentsToSmeltingAndBackAfterALogin) {
     EXPECT_FALSE(player.node<Widget>("BTN_Synthesis").isTouchEnabled());
     player.tapAt({20, 200}).tap("Item_41131").screenshot("equipment-fragment").tap("BTN_Synthesis");
     player.waitFor("Item_40131/" + std::string(kLight));
-    EXPECT_TRUE(player.has("BTN_Decoration/IMG_Point"));
+    EXPECT_TRUE(player.has("BTN_Decoration/IMG_Dian"));
     EXPECT_EQ(pack().getEquipFragNum(kBowPiece), 2);
     player.tap("Item_40131").tap("EquipInfoLayer/BTN_Close");
-    EXPECT_FALSE(player.has("BTN_Decoration/IMG_Point"));
+    EXPECT_FALSE(player.has("BTN_Decoration/IMG_Dian"));
 
     const double bare = damageOf(1), secondBare = damageOf(2);
     dressFirstHero().screenshot("equipment-bare");
@@ -93,7 +93,7 @@ TEST_F(Equipment, FromFragmentsToSmeltingAndBackAfterALogin) {
     EXPECT_GT(damageOf(2), secondBare);
     player.tap("IMG_Aries#0");
     EXPECT_FALSE(player.has("IMG_EquipMian/IMG_ItemBase"));
-    EXPECT_TRUE(player.has("BTN_Role/IMG_Point"));
+    EXPECT_TRUE(player.has("BTN_Role/IMG_Dian"));
 
     const std::int64_t held = stones();
     openPack().tap("熔炼装备").tap("BTN_Add").screenshot("equipment-smelt", 2.5f);
@@ -101,7 +101,7 @@ TEST_F(Equipment, FromFragmentsToSmeltingAndBackAfterALogin) {
     player.tap("DestructLayer/BTN_Decomposition").screenshot("equipment-smelting", 0.5f);
     EXPECT_EQ(player.text("Label_Number"), std::to_string(held + 42));
     EXPECT_FALSE(player.has("IMG_ItemBase"));
-    EXPECT_FALSE(player.has("BTN_Role/IMG_Point")) << "nothing is left to put on";
+    EXPECT_FALSE(player.has("BTN_Role/IMG_Dian")) << "nothing is left to put on";
     player.tap("BTN_back").tap("EquipPackLayer/BTN_Close");
 
     const double first = damageOf(1), second = damageOf(2);

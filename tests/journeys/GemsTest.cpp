@@ -1,7 +1,6 @@
 #include "game/account/login/LoginController.h"
 #include "game/account/login/SceneLogin.h"
 #include "game/battle/skills/ClickSkill.h"
-#include "game/equipment/gems/GemController.h"
 #include "game/equipment/gems/UIGem.h"
 #include "game/framework/Screen.h"
 #include "game/framework/net/SocketCommunicator.h"
@@ -42,7 +41,8 @@ protected:
     static double heroDamage() {
         return RoleModel::getInstance()->getOrvaneBaseByType(kFirstHero)->getFinalDamage().toDouble();
     }
-    static double tapDamage() {
+    double tapDamage() {
+        player.waitFor("MonsterField/1").advance(1).tapAt({360, 400}).advance(0.2);
         return RoleModel::getInstance()->getCrystalBaseRole()->getClickSkill()->getClickDmg().toDouble();
     }
 };
@@ -70,7 +70,7 @@ TEST_F(Gems, SixInlaidGemsLightAStarAndHitHarder) {
     EXPECT_THAT(player.text("Image_SkillBase"), HasSubstr("均达3级"));
 
     EXPECT_EQ(heroDamage(), bareHero);
-    player.tap("BTN_back").advance(0.2);
+    player.tap("BTN_back").tap("BTN_Close");
     EXPECT_NEAR(heroDamage() / bareHero, 1.05, 1e-3) << "leaving asks the server for the new damage";
     EXPECT_NEAR(tapDamage() / bareTap, 1.25, 1e-2);
 
@@ -78,7 +78,7 @@ TEST_F(Gems, SixInlaidGemsLightAStarAndHitHarder) {
     player.logOut().logIn(server.createPlayer({.stage = kQuietStage}));
     open().screenshot("gems-none");
     EXPECT_TRUE(GemModel::getInstance()->getGemPackList().empty());
-    player.tap("BTN_back").logOut().logIn(owner);
+    player.tap("BTN_back").tap("BTN_Close").logOut().logIn(owner);
     EXPECT_FALSE(GemModel::getInstance()->hasActived());
     open();
     EXPECT_TRUE(isLit("Image_star1"));

@@ -71,7 +71,7 @@ TEST_F(EquipmentRules, TakingAnotherHerosPieceDisplacesOnlyTheOwnOne) {
 }
 
 TEST_F(EquipmentRules, ABreakThroughUsesUpItsMaterialsAndBringsGold) {
-    WireClient& client = enter({.items = {{kStones, 126}, {kScroll, 1}, {kStardust, 1}}});
+    WireClient& client = enter({.items = {{kStones, 125}, {kScroll, 1}, {kStardust, 1}}});
     client.request(msg::EquipWear, wearing(1, "2", 1));
     EXPECT_EQ(bonusesOf(server, client.userId).gold, 0);
 

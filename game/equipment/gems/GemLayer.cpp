@@ -92,8 +92,8 @@ void GemLayer::updateSlot(SLOT_INDEX index) {
     const Slot& slot = slots_[index];
     GemStone* stone = GemModel::getInstance()->checkSlotInlay(index);
     slot.socket->removeAllChildren();
-    slot.socket->setBackgroundImage(stone ? ""
-                                          : ResourceUtils::getGemIconImgPath("empty_" + std::to_string(index + 1)));
+    const std::string bed = stone ? "socket_" : "empty_";
+    slot.socket->setBackgroundImage(ResourceUtils::getGemIconImgPath(bed + std::to_string(index + 1)));
     slot.name->setString(stone ? stone->itemName : GemStone::getGemNameByType(static_cast<GEM_TYPE>(index)));
     slot.value->setString(stone ? stone->getEffectValueDes() : "+0%");
     if (!stone) return;
@@ -112,6 +112,7 @@ void GemLayer::updateBag() {
     }
     showCellPages(bag_, {bagGems_.begin(), bagGems_.end()}, kBagGrid);
     setShown(root_, "Label_Empty", bagGems_.empty());
+    setShown(root_, "IMG_DotTrack", !bagGems_.empty());
 }
 
 void GemLayer::recoveryValueColor() {

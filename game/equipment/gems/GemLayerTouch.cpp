@@ -227,7 +227,8 @@ void GemLayer::moveToBag(const UIGem* gem) {
 void GemLayer::doInlay(SLOT_INDEX index, int templateId) {
     GemModel* model = GemModel::getInstance();
     GemStone* stone = model->getGemById(templateId);
-    if (stone && stone == model->checkSlotInlay(index)) return;
+    // A late reply may have taken the gem out of the bag while it flew.
+    if (templateId != kNoGem && (!stone || stone == model->checkSlotInlay(index))) return;
     model->slotInlayGem(index, stone);
 
     std::array<int, kGemSlotCount> inlay{};

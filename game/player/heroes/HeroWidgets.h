@@ -15,8 +15,6 @@ class ValueUnit;
 
 using SkillButtons = std::array<Button*, 7>;
 
-constexpr TextStyle kRecruitTitle{font::Title, 40, {255, 240, 4}, Outline{{205, 48, 6}, 4}};
-
 // "BTN_Skill_1" to "BTN_Skill_7" below `root`.
 SkillButtons findSkillButtons(Node* root);
 // Gives the button the skill's icon and its tooltip, which names `ownerName` and the level of a skill still closed.

@@ -2,6 +2,7 @@
 
 #include "game/framework/Screen.h"
 #include "game/framework/ui/CustomButton.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/heroes/RecruitMainLayer.h"
 #include "game/player/heroes/RoleController.h"
 #include "game/player/heroes/RoleLayer.h"
@@ -21,7 +22,7 @@ bool RecruitLayer::init() {
     const OrvaneRoleBase* hero = RoleModel::getInstance()->getOrvaneBaseByType(getBaseType());
     if (!hero) return false;
     Widget* root = open("Ui_Role/Ui_RoleInformation");
-    title_ = styleText(root, "Label_Title", kRecruitTitle);
+    title_ = styleText(root, "Label_Title", kScreenTitle);
     name_ = styleText(root, "Label_Name", kName);
     description_ = styleText(root, "Label_Talk", kDescription);
     portrait_ = addCentered(root->find("Panel_Constellation"), ImageView::create());

@@ -1,6 +1,7 @@
 #include "game/player/heroes/RecruitMainLayer.h"
 
 #include "game/framework/Screen.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/heroes/RecruitItem.h"
 #include "game/player/heroes/RecruitLayer.h"
 #include "game/player/heroes/RoleLayer.h"
@@ -16,7 +17,7 @@ constexpr float kRowGap = 5;
 bool RecruitMainLayer::init() {
     Widget* root = open("Ui_Role/Ui_Rolecod");
     onTap(root, "BTN_back", [this] { handOverTo(RoleLayer::create(getBaseType())); });
-    styleText(root, "Label_Title", kRecruitTitle, "选择一个星座吐槽师");
+    styleText(root, "Label_Title", kScreenTitle, "选择一个星座吐槽师");
     addCards(root->find<ScrollView>("ScrollView_ChoiceConstellation"));
     return true;
 }
