@@ -29,11 +29,15 @@ void StateAttack::update(float seconds) {
 
 void StateAttack::onAttack() {
     strike();
-    if (!strikes_.empty() && view_) view_->onAttack(strikes_);
+    updateUI();
     if (const FightModel* fight = FightModel::getInstance(); fight->isFieldCleared() && fight->isAllMonsterDead()) {
         done_ = true;
         FightController::getInstance()->endFight();
     }
+}
+
+void StateAttack::updateUI() {
+    if (!strikes_.empty() && view_) view_->onAttack(strikes_);
 }
 
 void StateAttack::strike() {

@@ -50,6 +50,8 @@ class StateAttack : public State {
 public:
     using State::State;
     void update(float seconds) override;
+    // Has the fight layer show the last frame's strikes.
+    void updateUI();
 
 private:
     void onAttack();

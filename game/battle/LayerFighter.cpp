@@ -37,25 +37,34 @@ LayerFighter::~LayerFighter() {
 
 bool LayerFighter::init() {
     setName("LayerFighter");
+    initOrvane();
+    initMonster();
+    initSkill();
+    stateMachine_ = FightStateMachine::create();
+    stateMachine_->setView(this);
+    enableClick(true);
+    observe<FightModel>();
+    return true;
+}
+
+void LayerFighter::initOrvane() {
     panel_ = FormationPanel::create();
     panel_->setPosition((winSize().width - FormationPanel::kSize.width) / 2,
                         winSize().height - kPanelBelowTop - FormationPanel::kSize.height - visibleOrigin().y);
     addChild(panel_, kPanelZ);
+}
 
+void LayerFighter::initMonster() {
     field_ = MonsterField::create();
     field_->setPositionY(visibleOrigin().y);
     addChild(field_, kFieldZ);
     gold_ = GoldDrops::create();
     field_->addChild(gold_, 0, "GoldDrops");
+}
 
+void LayerFighter::initSkill() {
     skillBar_ = LayerSkill::create();
     addChild(skillBar_, kOverFieldZ);
-
-    stateMachine_ = FightStateMachine::create();
-    stateMachine_->setView(this);
-    enableClick();
-    observe<FightModel>();
-    return true;
 }
 
 void LayerFighter::onExit() {
@@ -107,6 +116,14 @@ void LayerFighter::born() {
 
 void LayerFighter::startFSM() {
     stateMachine_->start();
+    consultGuide();
+}
+
+void LayerFighter::startGuideFunc() {
+    if (fightType() != FIGHT_TYPE::Arena) consultGuide();
+}
+
+void LayerFighter::consultGuide() {
     GuideManager* guide = GuideManager::getInstance();
     guide->setCallBack([this](GuideNode*) { stateMachine_->wait(); }, [this](GuideNode*) { stateMachine_->resume(); });
     const BarrierModel* stages = BarrierModel::getInstance();
@@ -146,7 +163,7 @@ void LayerFighter::onFightEnded() {
 
 void LayerFighter::cleanField() {
     field_->clear();
-    gold_->collectAllGold();
+    gold_->collectAllGold(true);
     // A tutorial step about this fight leaves with it.
     for (const char* overlay : {GuideManager::kPointerName, GuideManager::kTalkBoxName}) {
         if (runningScene() && runningScene()->getChildByName(overlay))

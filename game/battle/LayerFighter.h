@@ -46,6 +46,11 @@ public:
     // Removes the effects that played for as long as that active skill ran.
     void onSkillFinished(int skillId);
 
+    // Lets the tutorial step in before a wave or a boss fight, without starting it.
+    void startGuideFunc();
+    // Whether taps on the field attack and collect coins.
+    void enableClick(bool on);
+
     // Called by the state machine, and so only while a fight runs.
     void update(float seconds) override;
     void updateSelf(const ObserverEvent& event) override;
@@ -63,17 +68,21 @@ private:
     };
     using Callback = std::function<void()>;
 
+    void initOrvane();
+    void initMonster();
+    void initSkill();
+
     void onFightBegan();
     void playIntroAnimation(Callback done);
     void born();
     void startFSM();
+    void consultGuide();
     void updateFightProgress(float seconds);
     void updatePvpFightProgress(float seconds);
     void onFightEnded();
     void cleanField();
     void onWaveSettled(const tagElementInfo* drops);
 
-    void enableClick();
     void onTap(const Touch& touch);
     void onClickAttack(const UIMonster& view);
     void playClickSkillEffect(const AbstractSkill& tap);

@@ -47,7 +47,9 @@ void showDeaths(const MonsterField& field, const std::vector<HarmParam>& hits) {
 
 } // namespace
 
-void LayerFighter::enableClick() {
+void LayerFighter::enableClick(bool on) {
+    removeAllTouchListeners();
+    if (!on) return;
     addTouchListener(
         {.began = [this](const Touch& touch) { return kTapArea.contains(convertToNodeSpace(touch.location)); },
          .ended = [this](const Touch& touch) { onTap(touch); }});

@@ -1,4 +1,5 @@
 #include "game/battle/FightController.h"
+#include "game/battle/LayerFighter.h"
 #include "game/battle/skills/ClickSkill.h"
 #include "game/battle/skills/PlayerSkills.h"
 #include "game/battle/views/FormationPanel.h"
@@ -11,6 +12,8 @@
 #include "game/framework/ui/Armatures.h"
 #include "game/player/MainModel.h"
 #include "game/player/scene/MainScene.h"
+#include "game/social/guide/GuideManager.h"
+#include "server/world/World.h"
 #include "tests/journeys/BattleJourney.h"
 
 namespace orvane::test {
@@ -42,6 +45,16 @@ protected:
     void enterArena(double opponentDamage) {
         MainScene::running()->enterPvp();
         AreaController::getInstance()->handlePvpFight({.dps = ValueUnit(opponentDamage, "")});
+    }
+    // What the server credits the player with from now on.
+    std::shared_ptr<std::map<server::Deed::Kind, int>> recordDeeds() {
+        auto deeds = std::make_shared<std::map<server::Deed::Kind, int>>();
+        server.withWorld([deeds](server::World& world) {
+            const_cast<server::Rules&>(world.rules()).deed += [deeds](server::Player&, const server::Deed& deed) {
+                (*deeds)[deed.kind] += static_cast<int>(deed.amount);
+            };
+        });
+        return deeds;
     }
     Vec2 slotOf(const std::string& hero) { return player.advance(0.3).node(hero).getPosition(); }
 };
@@ -96,9 +109,11 @@ TEST_F(Battle, AKillDropsACoinThatATapSendsToTheHud) {
 TEST_F(Battle, AClearedWaveIsSettledOnceAndTheNextBegins) {
     player.enterGame({.crystalLevel = 9});
     Replies settlements(msg::FightSettlement);
+    const auto deeds = recordDeeds();
     waitForMonsters();
     tapUntil([] { return fight().isAllMonsterDead(); });
-    EXPECT_GT(fight().getTimes(Counter::Taps), 0);
+    const int taps = fight().getTimes(Counter::Taps), critical = fight().getTimes(Counter::CriticalTaps);
+    EXPECT_GT(taps, 0);
 
     player.waitUntil([] { return place().second == 2; });
     EXPECT_EQ(fight().getTimes(Counter::Taps), 0);
@@ -106,6 +121,8 @@ TEST_F(Battle, AClearedWaveIsSettledOnceAndTheNextBegins) {
     EXPECT_NEAR(MainModel::getInstance()->getCoin().toDouble(), server.amountOf(player.id(), item::kGold), 0.01);
     EXPECT_EQ(player.node<Armature>(kIntro).getClipName(), "2");
     EXPECT_EQ(settlements.count, 1);
+    EXPECT_THAT(*deeds, testing::IsSupersetOf({Pair(server::Deed::Tapped, taps), Pair(server::Deed::WonWave, 1)}));
+    EXPECT_EQ((*deeds)[server::Deed::TappedCritically], critical);
 }
 
 TEST_F(Battle, ALostBossLoopsTheLastWaveUntilItIsCalledAndBeaten) {
@@ -151,6 +168,22 @@ TEST_F(Battle, ABreakLeavesNeitherStarsNorAnArmedTapBehind) {
     FightController::getInstance()->handleFight(FIGHT_TYPE::Next);
     waitForMonsters();
     EXPECT_EQ(fight().getTimes(Counter::Taps), 0);
+}
+
+TEST_F(Battle, AWaveCanBeBroughtInAtOnceAndTapsSwitchedOff) {
+    player.enterGame({.stage = kToughStage});
+    waitForMonsters();
+    MonsterField& field = player.node<MonsterField>("MonsterField");
+    field.clear();
+    field.bornImmediately(FIGHT_TYPE::Normal);
+    EXPECT_EQ(monsters().size(), fight().getAllMonster().size());
+
+    player.advance(1);
+    for (const bool on : {false, true}) {
+        player.node<LayerFighter>("LayerFighter").enableClick(on);
+        tapTheField();
+        EXPECT_EQ(fight().getTimes(Counter::Taps), on ? 1 : 0);
+    }
 }
 
 TEST_F(Battle, AReplyThatComesAfterTheBossWasCalledDoesNotWinThatFight) {
@@ -253,6 +286,7 @@ TEST_F(Battle, NothingOfAFightReachesTheNextAccount) {
     fight().onFightEnd();
     FightController::getInstance()->handleFight(FIGHT_TYPE::Next);
     player.waitUntilGone(kIntro).logOut(); // while the stars fall
+    EXPECT_FALSE(GuideManager::hasInstance()) << "It held callbacks into the fight layer.";
 
     player.logIn(server.createPlayer({.skin = 5}));
     waitForMonsters();

@@ -16,6 +16,7 @@
 namespace orvane::test {
 namespace {
 
+using testing::ElementsAre;
 using testing::EndsWith;
 using testing::IsSupersetOf;
 
@@ -30,6 +31,15 @@ protected:
     }
 
     std::string periodPicture() { return player.node<ImageView>("IMG_day").getTexturePath(); }
+    // The places, in the order of the day, of the skies that are drawn.
+    static std::vector<int> skiesShown() {
+        const auto& skies = BgManager::getInstance()->getBgLayer(enBG_TYPE::Back)->getChildren();
+        std::vector<int> shown;
+        for (const Node* sky : skies) {
+            if (sky->isVisible()) shown.push_back(sky->getTag());
+        }
+        return shown;
+    }
 };
 
 TEST_F(MainScreen, OfflineEarningsShowOnceAndATapClosesThem) {
@@ -66,6 +76,11 @@ TEST_F(MainScreen, DotsShowRepliesThatCameBeforeTheHud) {
     EXPECT_TRUE(lateHud->find("BTN_Social")->find("IMG_Dian")->isVisible());
 }
 
+TEST_F(MainScreen, AStageWithoutWavesSaysSo) {
+    player.enterGame({.stage = 19999}).waitForText("初始化关卡失败").tap("确定");
+    player.tap("BTN_Role").waitFor("Slot_0");
+}
+
 TEST_F(MainScreen, FullTeamStandsClearOfTheHud) {
     player.enterGame({.skin = 5,
                       .gold = 8.88e20,
@@ -83,21 +98,36 @@ TEST_F(MainScreen, TimeOfDayChangesBehindItsClouds) {
     EXPECT_THAT(periodPicture(), EndsWith("img_guanqia_1.png"));
     player.screenshot("main_period_change", 0.45f).waitUntilGone("Ani_Brevik_shijianqiehuan");
     EXPECT_THAT(periodPicture(), EndsWith("img_guanqia_2.png"));
+    player.advance(1);
+    EXPECT_THAT(skiesShown(), ElementsAre(1));
 }
 
 TEST_F(MainScreen, LostBossRepeatsTheEveningUntilItIsCalledAndBeaten) {
     player.enterGame({.stage = 10003, .wave = 3, .heroLevel = 4});
     player.waitFor("IMG_Progress_Boss", 60).screenshot("main_boss", 8).waitFor("BTN_Boss", 30);
     const double goldAfterLoss = server.amountOf(player.id(), item::kGold);
-    player.screenshot("main_boss_button");
+    player.screenshot("main_boss_button", 4);
     player.waitUntil([&] { return server.amountOf(player.id(), item::kGold) > goldAfterLoss; }, 60).advance(6);
     EXPECT_THAT(player.texts(), IsSupersetOf({"第1关:", "傍晚", "3/3"}));
     EXPECT_GT(player.node("BTN_Boss").getNumberOfRunningActions(), 0) << "It pulses.";
+    EXPECT_THAT(skiesShown(), ElementsAre(2)) << "The night went with the boss.";
 
     player.restartGame().tap("BTN_Role").tap("Slot_0/BTN_10x").tap("BTN_Close");
     player.tap("BTN_Boss").waitFor("IMG_Progress_Boss");
     tapUntil([&] { return player.sees("第2关:"); });
     EXPECT_FALSE(player.has("BTN_Boss"));
+}
+
+TEST_F(MainScreen, AShakeBaresNoEdge) {
+    player.enterGame();
+    MainScene::shakeScreen();
+    for (int frame = 0; frame < 12; ++frame) {
+        player.advance(1.f / 60);
+        const Rect sky = BgManager::getInstance()->getBgLayer(enBG_TYPE::Back)->getChildren().front()->getWorldBox();
+        const Rect floor = BgManager::getInstance()->getBgLayer(enBG_TYPE::Floor)->getChildren().front()->getWorldBox();
+        EXPECT_TRUE(sky.minX() <= 0 && sky.maxX() >= 720 && sky.maxY() >= 1280) << frame;
+        EXPECT_TRUE(floor.minX() <= 0 && floor.maxX() >= 720 && floor.minY() <= 0) << frame;
+    }
 }
 
 TEST_F(MainScreen, ArenaHidesAndHoldsTheHudWithItsScreens) {

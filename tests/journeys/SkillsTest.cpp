@@ -1,3 +1,4 @@
+#include "engine/scene/RadialProgress.h"
 #include "game/battle/FightController.h"
 #include "game/battle/skills/ActiveSkill.h"
 #include "game/battle/skills/ClickSkill.h"
@@ -59,6 +60,8 @@ TEST_F(Skills, ACastRunsThenCoolsDownAlsoAcrossARestart) {
     EXPECT_EQ(fight().getTimes(Counter::ActiveSkills), 1);
     EXPECT_GE(player.texts("MonsterField").size(), 5U);
     EXPECT_TRUE(player.has("SkillEffect_99001"));
+    EXPECT_NEAR(player.node<RadialProgress>("Skill_99001/Ring").getPercentage(), 70, 3)
+        << "Nine of its thirty seconds.";
 
     player.waitUntilGone("SkillEffect_99001", column(kAutoTaps, "time")).screenshot("skill-cooling", 1.5f);
     EXPECT_EQ(player.text("Skill_99001"), "01:59");
@@ -159,6 +162,15 @@ TEST_F(Skills, MeteorsStrikeEveryMonsterOnceAndShowItWhenTheyLand) {
     for (const UIMonster* monster : monsters())
         EXPECT_NEAR(monster->getDamagePercent(), 50, 1);
     EXPECT_FALSE(player.has("SkillEffect_99002"));
+}
+
+TEST_F(Skills, MeteorsCastBetweenWavesWaitForTheWholeWave) {
+    player.enterGame({.stage = kToughStage, .crystalLevel = kMasterLevel});
+    cast(kMeteors);
+    ASSERT_THAT(fight().getAllValidMonster(), testing::IsEmpty());
+    player.waitFor("SkillEffect_99002");
+    for (const Monster* monster : fight().getAllMonster())
+        EXPECT_GE(monster->getCurHP(), getClickSkill()->getClickDmg() * column(kMeteors, "valueBS"));
 }
 
 TEST_F(Skills, MeteorsThatLandAfterTheirFightHarmNobodyOfTheNext) {

@@ -50,11 +50,20 @@ public:
     using AST_Base::AST_Base;
 
     bool onAttack(SkillResultParam& result) override {
+        if (!isWaveInReach()) return false;
         ClickSkill* tap = getClickSkill();
         const ValueUnit damage = tap ? tap->getClickDmg() * parent_->getBaseValue() : ValueUnit{};
         for (Monster* monster : FightModel::getInstance()->getAllValidMonster())
             result.hits.push_back({.target = monster, .damage = damage, .skillHit = true});
         return true;
+    }
+
+private:
+    // A cast between two waves waits until all of the next one has landed; it would be spent on nobody.
+    static bool isWaveInReach() {
+        const FightModel* fight = FightModel::getInstance();
+        const auto isLanding = [](const Monster* monster) { return monster->isAlive() && !monster->isValid(); };
+        return !fight->isAllMonsterDead() && std::ranges::none_of(fight->getAllMonster(), isLanding);
     }
 };
 

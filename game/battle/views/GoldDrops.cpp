@@ -48,13 +48,14 @@ void GoldDrops::checkHitGold(Vec2 world) {
     });
 }
 
-void GoldDrops::collectAllGold() {
+void GoldDrops::collectAllGold(bool start) {
+    if (!start) return unschedule(kCollectKey);
     if (!coins_.empty()) SoundUtils::playSoundEffect("get_gold");
     schedule(kCollectKey, [this] { updateCollectGoldPerFrame(); });
 }
 
 void GoldDrops::updateCollectGoldPerFrame() {
-    if (coins_.empty()) return unschedule(kCollectKey);
+    if (coins_.empty()) return collectAllGold(false);
     collectSingleGold(coins_.front());
     coins_.pop_front();
 }

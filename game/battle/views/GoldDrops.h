@@ -19,8 +19,8 @@ public:
     void playDropGold(Vec2 position);
     // Sends every coin near a tap to the HUD.
     void checkHitGold(Vec2 world);
-    // Sends them all, one per frame.
-    void collectAllGold();
+    // Starts or stops sending them all, one per frame.
+    void collectAllGold(bool start);
 
     // Those that lie on the field, oldest first.
     const std::deque<Armature*>& getCoins() const { return coins_; }

@@ -73,7 +73,7 @@ void LayerSkill::onSkillFinished(int skillId) {
 }
 
 void LayerSkill::enableClick() {
-    const auto release = [this](const Touch&) { onTouchEnded(); };
+    const auto release = [this](const Touch&) { onClickExit(); };
     addTouchListener({.swallow = true,
                       .began = [this](const Touch& touch) { return onTouchBegan(touch); },
                       .moved = [this](const Touch& touch) { onTouchMoved(touch); },
@@ -96,7 +96,7 @@ void LayerSkill::onTouchMoved(const Touch& touch) {
         onClickMoveEnter(touched);
 }
 
-void LayerSkill::onTouchEnded() {
+void LayerSkill::onClickExit() {
     if (!std::exchange(dragged_, nullptr)) return;
     for (SkillItem* button : buttonsAtRest())
         button->onClickExit();
@@ -132,7 +132,11 @@ void LayerSkill::onClickMove(const Touch& touch) {
     for (SkillItem* button : buttonsAtRest())
         button->onClickMove(touch, *dragged_);
     if (dragged_->isEnabled() && dragged_->getPositionY() >= SkillItem::kShiftBaseY + SkillItem::kMaxShiftY)
-        shoot(std::exchange(dragged_, nullptr));
+        onSkillReleased();
+}
+
+void LayerSkill::onSkillReleased() {
+    if (dragged_) shoot(std::exchange(dragged_, nullptr));
 }
 
 void LayerSkill::onClickMoveEnter(SkillItem* entered) {
@@ -148,14 +152,14 @@ void LayerSkill::onClickMoveEnter(SkillItem* entered) {
 
 void LayerSkill::shoot(SkillItem* button) {
     flying_.push_back(button);
-    const auto doSkill = [this, button] {
-        button->getSkill()->launch();
+    const auto land = [this, button] {
+        doSkill(*button);
         backDown(button);
     };
     Action* flight = act::spawn(act::moveBy(kFlightSeconds, kFlight), act::scaleTo(kFlightSeconds, kFlownScale),
                                 act::fadeOut(kFlightSeconds));
     button->stopAllActions();
-    button->runAction(act::sequence(act::ease(Ease::QuintOut, flight), act::call(doSkill)));
+    button->runAction(act::sequence(act::ease(Ease::QuintOut, flight), act::call(land)));
 
     for (SkillItem* other : buttonsAtRest()) {
         const float dip = other->getCurMinShiftY();
@@ -164,6 +168,10 @@ void LayerSkill::shoot(SkillItem* button) {
                                        act::moveTo(0.04f, other->getHome())),
                          kSlideTag);
     }
+}
+
+void LayerSkill::doSkill(const SkillItem& button) {
+    button.getSkill()->launch();
 }
 
 void LayerSkill::backDown(SkillItem* button) {

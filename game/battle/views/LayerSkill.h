@@ -17,6 +17,8 @@ public:
     bool init() override;
 
     void updateSelf(const ObserverEvent& event) override;
+    // Casts the dragged button, if there is one.
+    void onSkillReleased();
 
 private:
     void addButtons();
@@ -25,13 +27,14 @@ private:
     void enableClick();
     bool onTouchBegan(const Touch& touch);
     void onTouchMoved(const Touch& touch);
-    void onTouchEnded();
     SkillItem* checkHit(Vec2 world) const;
 
     void onClickEnter();
     void onClickMove(const Touch& touch);
     void onClickMoveEnter(SkillItem* entered);
+    void onClickExit();
     void shoot(SkillItem* button);
+    static void doSkill(const SkillItem& button);
     void backDown(SkillItem* button);
     std::vector<SkillItem*> buttonsAtRest() const;
 

@@ -17,7 +17,7 @@ constexpr float kWalkingSpeed = 70;
 constexpr int kStarsZ = 2;
 constexpr int kNewMonsterZ = 3;
 
-// The headings, in degrees, that lead away from each of the field's four sides and four corners.
+// The headings, in degrees, that lead away from each EDGE_TYPE.
 struct Arc {
     int from;
     int width;
@@ -47,12 +47,22 @@ void MonsterField::bornDelayed(FIGHT_TYPE type, std::function<void()> onLastBorn
     spawnIndex_ = 0;
     const auto bornNext = [this, type, onLastBorn = std::move(onLastBorn)] {
         const FightModel::Monsters& monsters = FightModel::getInstance()->getAllMonster();
-        generateUIMonster(monsters.at(spawnIndex_), getBornPosition(type), getDirection());
+        spawn(monsters.at(spawnIndex_), type);
         if (++spawnIndex_ < monsters.size()) return;
         unschedule(kSpawnKey);
         onLastBorn();
     };
     schedule(kSpawnKey, bornNext, kSpawnInterval, Scheduler::kForever, kFirstSpawnDelay);
+}
+
+void MonsterField::bornImmediately(FIGHT_TYPE type) {
+    for (Monster* monster : FightModel::getInstance()->getAllMonster())
+        spawn(monster, type);
+}
+
+void MonsterField::spawn(Monster* monster, FIGHT_TYPE type) {
+    const auto edge = static_cast<EDGE_TYPE>(RandomGen::getInstance()->RandomInt() % kStartArcs.size());
+    generateUIMonster(monster, getBornPosition(type), getDirection(edge));
 }
 
 Vec2 MonsterField::getBornPosition(FIGHT_TYPE type) {
@@ -62,10 +72,9 @@ Vec2 MonsterField::getBornPosition(FIGHT_TYPE type) {
             dice->RandomFloat(kSpawnMargin.y, kSize.height - kSpawnMargin.y)};
 }
 
-float MonsterField::getDirection() {
-    RandomGen* dice = RandomGen::getInstance();
-    const Arc arc = kStartArcs[dice->RandomInt() % kStartArcs.size()];
-    const int degrees = arc.from + dice->RandomInt() % arc.width;
+float MonsterField::getDirection(EDGE_TYPE edge) {
+    const Arc arc = kStartArcs[static_cast<std::size_t>(edge)];
+    const int degrees = arc.from + RandomGen::getInstance()->RandomInt() % arc.width;
     return static_cast<float>(degrees % 90 == 0 ? degrees + kOffAxisDegrees : degrees);
 }
 

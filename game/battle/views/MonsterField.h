@@ -15,6 +15,8 @@ namespace orvane {
 class Monster;
 class UIMonster;
 
+enum class EDGE_TYPE { Top, Left, Bottom, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+
 // The walled ground on which a wave's monsters appear, walk, bounce and fall. Owned by the fight layer.
 class MonsterField : public Node {
 public:
@@ -25,6 +27,8 @@ public:
 
     // Brings in the fight model's monsters one after the other, and calls back right after the last.
     void bornDelayed(FIGHT_TYPE type, std::function<void()> onLastBorn);
+    // Brings them all in at once.
+    void bornImmediately(FIGHT_TYPE type);
     // Removes the monsters whose death has been shown, saying where each lay; turns and sorts the living.
     void step(const std::function<void(Vec2)>& onFallen);
     // Removes all monsters and stars and stops the spawning.
@@ -38,10 +42,12 @@ public:
 
 private:
     static Vec2 getBornPosition(FIGHT_TYPE type);
-    static float getDirection();
+    // In degrees, away from that edge.
+    static float getDirection(EDGE_TYPE edge);
     static bool onContactBegin(const PhysicsContact& contact);
     static void onContactSeperate(const PhysicsContact& contact);
 
+    void spawn(Monster* monster, FIGHT_TYPE type);
     void generateUIMonster(Monster* monster, Vec2 position, float degrees);
     void dropStarOn(UIMonster* view);
     void removeFallen(const std::function<void(Vec2)>& onFallen);

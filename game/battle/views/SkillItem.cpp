@@ -35,6 +35,7 @@ SkillItem::SkillItem(ActiveSkill* skill, int index, Vec2 home) : skill_(skill), 
     icon_ = addCentered(this, ImageView::create(ResourceUtils::getSkillIconPath(skill->getRow()->getIntData("res"))));
     icon_->setScale(kIconScale);
     ring_ = addCentered(this, RadialProgress::create("Image/Icon/Skill/btn_jineng_4.png"));
+    ring_->setName("Ring");
     ring_->setScale(kRingScale);
     ring_->setReversed(true);
     ring_->setPercentage(kFullRing);

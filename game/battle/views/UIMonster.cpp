@@ -35,7 +35,7 @@ bool isAutomaticTap(const AbstractSkill& skill) {
 } // namespace
 
 UIMonster::UIMonster(Monster* monster) : monster_(monster) {
-    setName(std::to_string(monster->getId()));
+    setName(std::to_string(getMonsterId()));
     setContentSize(kViewSize);
     addActor(ROLE_TYPE::Monster, monster->getTemplateId());
     body_ = PhysicsBody::createBox(kBodySize, kBodyOffset);
@@ -57,6 +57,10 @@ void UIMonster::addGauge(Vec2 position) {
     gauge_->setPercent(0);
 }
 
+int UIMonster::getMonsterId() const {
+    return monster_->getId();
+}
+
 float UIMonster::getDamagePercent() const {
     return gauge_->getPercent();
 }
@@ -71,7 +75,7 @@ void UIMonster::onAttacked(const AbstractSkill& skill, const HarmParam& hit) {
 }
 
 void UIMonster::die() {
-    playAction("dead", false)->onComplete = [this] { living_ = false; };
+    playAction("dead", false)->onComplete = [this] { onDead(); };
 }
 
 void UIMonster::walk() {

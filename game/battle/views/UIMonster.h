@@ -20,6 +20,7 @@ public:
     explicit UIMonster(Monster* monster);
 
     Monster* getMonster() const { return monster_; }
+    int getMonsterId() const;
     PhysicsBody* getBody() const { return body_; }
     // True until the death animation has ended.
     bool isLiving() const { return living_; }
@@ -36,6 +37,7 @@ private:
     void walk();
     void flinch();
     void onAttackedEnd();
+    void onDead() { living_ = false; }
     void showNumber(const HarmParam& hit);
     bool isWalkingUp() const { return direction_.y >= 0; }
 

@@ -13,6 +13,7 @@ public:
     UIOrvane(int type, int resId);
 
     int getType() const { return type_; }
+    void setType(int type) { type_ = type; }
     // Marks the hero that a dragged one would swap places with.
     void showHighlight(bool on);
 

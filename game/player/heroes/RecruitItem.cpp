@@ -13,7 +13,8 @@ constexpr TextStyle kRecruited{font::Title, 32, {229, 228, 131}, Outline{{147, 1
 
 } // namespace
 
-RecruitItem::RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, ChoiceHandler onChosen) {
+RecruitItem::RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, ChoiceHandler onChosen)
+    : skinType_(skinType), onChosen_(std::move(onChosen)) {
     Widget* base = pattern->clone();
     base->setAnchorPoint(anchor::kBottomLeft);
     base->setPosition({});
@@ -28,7 +29,11 @@ RecruitItem::RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, Choic
         return;
     }
     showChoice(skin ? skin->getName() : "随机一位", skin ? "性格:" + skin->getShortDes() : "???");
-    onTap(base, [skinType, onChosen = std::move(onChosen)] { onChosen(skinType); });
+    onTap(base, [this] { itemClick(); });
+}
+
+void RecruitItem::itemClick() const {
+    if (onChosen_) onChosen_(skinType_);
 }
 
 void RecruitItem::showChoice(const std::string& name, const std::string& character) {

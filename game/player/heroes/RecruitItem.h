@@ -19,9 +19,15 @@ public:
     }
     RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, ChoiceHandler onChosen);
 
+    ROLE_APPEND_TYPE getRoleAppType() const { return skinType_; }
+
 private:
+    void itemClick() const;
     void showChoice(const std::string& name, const std::string& character);
     void showRecruited(const RoleAppend& skin);
+
+    ROLE_APPEND_TYPE skinType_;
+    ChoiceHandler onChosen_;
 };
 
 } // namespace orvane

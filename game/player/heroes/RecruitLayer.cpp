@@ -35,10 +35,11 @@ bool RecruitLayer::init() {
 }
 
 void RecruitLayer::initButtons() {
-    for (const char* name : {"BTN_back", "BTN_rechange"})
-        onTap(this, name, [this] { handOverTo(RecruitMainLayer::create(getBaseType())); });
-    onTap(this, "BTN_Random", [this] { drawAnother(); });
-    onTap(CustomButton::create(find<Button>("BTN_Get")), [this] { recruit(); });
+    const auto bind = [this](Widget* button, BTN_ROLE_INFO_TAG tag) { onTap(button, [this, tag] { btnClick(tag); }); };
+    bind(find<Widget>("BTN_back"), BTN_ROLE_INFO_TAG::Back);
+    bind(find<Widget>("BTN_rechange"), BTN_ROLE_INFO_TAG::Change);
+    bind(find<Widget>("BTN_Random"), BTN_ROLE_INFO_TAG::Random);
+    bind(CustomButton::create(find<Button>("BTN_Get")), BTN_ROLE_INFO_TAG::Recruit);
 }
 
 void RecruitLayer::updateUI() {
@@ -60,14 +61,15 @@ void RecruitLayer::showSkills(const std::string& skinName) {
         bindSkillButton(skillButtons_[i], *skills[i], *hero, skinName);
 }
 
-void RecruitLayer::drawAnother() {
-    skin_ = RoleModel::getInstance()->getRandRecruitType(skin_);
-    updateUI();
-}
-
-void RecruitLayer::recruit() {
-    RoleController::getInstance()->sendRecruitMessage(skin_);
-    handOverTo(RoleLayer::create(getBaseType()));
+void RecruitLayer::btnClick(BTN_ROLE_INFO_TAG tag) {
+    switch (tag) {
+    case BTN_ROLE_INFO_TAG::Back:
+    case BTN_ROLE_INFO_TAG::Change: return handOverTo(RecruitMainLayer::create(getBaseType()));
+    case BTN_ROLE_INFO_TAG::Random: skin_ = RoleModel::getInstance()->getRandRecruitType(skin_); return updateUI();
+    case BTN_ROLE_INFO_TAG::Recruit:
+        RoleController::getInstance()->sendRecruitMessage(skin_);
+        return handOverTo(RoleLayer::create(getBaseType()));
+    }
 }
 
 } // namespace orvane

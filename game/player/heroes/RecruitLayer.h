@@ -5,6 +5,8 @@
 
 namespace orvane {
 
+enum class BTN_ROLE_INFO_TAG { Back, Change, Random, Recruit };
+
 // The second step of recruiting: one skin in full with the slot's skills and price, and the button that sends the
 // request. The server alone decides on it; the hero list shows the outcome.
 class RecruitLayer : public HeroScreen {
@@ -17,8 +19,7 @@ private:
     void initButtons();
     void updateUI();
     void showSkills(const std::string& skinName);
-    void drawAnother();
-    void recruit();
+    void btnClick(BTN_ROLE_INFO_TAG tag);
 
     ROLE_APPEND_TYPE skin_;
     Text* title_ = nullptr;

@@ -74,19 +74,23 @@ void RoleItem::initButtons() {
         screen_->handOverTo(hero() ? static_cast<Node*>(EquipLayer::create(type_)) : GemLayer::create());
     });
     dressDot_ = dressButton_->find("IMG_Point");
-    openSkill_ = initPricedButton("BTN_UnlockSkill", "Label_8", [this] { openSkill(); });
-    levelUp_ = initPricedButton("BTN_LevelUp", "Label_Cost", [this] { levelUp(1); });
-    tenLevels_ = onTap(this, "BTN_10x", [this] { levelUp(10); });
-    hundredLevels_ = onTap(this, "BTN_100x", [this] { levelUp(100); });
+    openSkill_ = initPricedButton("BTN_UnlockSkill", "Label_8", BTN_ADVANCE_TAG::OpenSkill);
+    levelUp_ = initPricedButton("BTN_LevelUp", "Label_Cost", BTN_ADVANCE_TAG::OneLevel);
+    tenLevels_ = bindAdvanceButton(find<Widget>("BTN_10x"), BTN_ADVANCE_TAG::TenLevels);
+    hundredLevels_ = bindAdvanceButton(find<Widget>("BTN_100x"), BTN_ADVANCE_TAG::HundredLevels);
     skillButtons_ = findSkillButtons(this);
-    if (hero()) recruit_ = initPricedButton("BTN_UnlockConstellation", "Label_8", [this] { recruit(); });
+    if (hero()) recruit_ = initPricedButton("BTN_UnlockConstellation", "Label_8", BTN_ADVANCE_TAG::Recruit);
 }
 
 RoleItem::PricedButton RoleItem::initPricedButton(std::string_view name, std::string_view priceName,
-                                                  std::function<void()> action) {
-    CustomButton* button = CustomButton::create(find<Button>(name));
-    onTap(button, std::move(action));
+                                                  BTN_ADVANCE_TAG tag) {
+    Widget* button = bindAdvanceButton(CustomButton::create(find<Button>(name)), tag);
     return {button, styleText(button, priceName, kPrice)};
+}
+
+Widget* RoleItem::bindAdvanceButton(Widget* button, BTN_ADVANCE_TAG tag) {
+    onTap(button, [this, tag] { btnAdvanceClick(tag); });
+    return button;
 }
 
 RoleBase& RoleItem::role() const {
@@ -107,13 +111,17 @@ void RoleItem::setBindRoleType(ROLE_BASE_TYPE type) {
 }
 
 void RoleItem::updateDisplay() {
+    initPublicInfo();
+    if (hero()) showHero(*hero());
+    updateFlag();
+}
+
+void RoleItem::initPublicInfo() {
     const bool open = !hero() || hero()->getOpenState();
     showNumbers();
     showAdvanceButtons(open);
     showSkills(open);
     setUsable(dressButton_, open);
-    if (hero()) showHero(*hero());
-    updateFlag();
 }
 
 void RoleItem::showNumbers() {
@@ -172,6 +180,16 @@ void RoleItem::updateFlag() {
                                  : GemModel::getInstance()->hasActived());
 }
 
+void RoleItem::btnAdvanceClick(BTN_ADVANCE_TAG tag) {
+    switch (tag) {
+    case BTN_ADVANCE_TAG::OpenSkill: return openSkill();
+    case BTN_ADVANCE_TAG::OneLevel: return levelUp(1);
+    case BTN_ADVANCE_TAG::TenLevels: return levelUp(10);
+    case BTN_ADVANCE_TAG::HundredLevels: return levelUp(100);
+    case BTN_ADVANCE_TAG::Recruit: return recruit();
+    }
+}
+
 // Only the first level must be affordable: the server grants as many as the gold pays for.
 void RoleItem::levelUp(int levels) {
     const bool crystalIsComplete = !hero() && role().canOpenSkill() && role().areAllSkillsOpen();
@@ -192,18 +210,19 @@ void RoleItem::recruit() {
 void RoleItem::playRecruitAni() {
     portraitVeiled_ = true;
     showPortrait();
-    portrait_->runAction(act::sequence(act::delay(kRevealDelay), act::call([this] {
-                                           Armature* burst =
-                                               addArmature(portrait_, "Ani_Brevic_goumaixingzuo",
-                                                           portrait_->getContentSize().center(), kRevealZ);
-                                           burst->setFrameEventListener([this](const std::string& event) {
-                                               if (event != kCoveredEvent) return;
-                                               portraitVeiled_ = false;
-                                               showPortrait();
-                                           });
-                                           burst->removeOnComplete();
-                                           burst->playWithIndex(0, Armature::Once);
-                                       })));
+    portrait_->runAction(act::sequence(act::delay(kRevealDelay), act::call([this] { revealPortrait(); })));
+}
+
+void RoleItem::revealPortrait() {
+    Armature* burst =
+        addArmature(portrait_, "Ani_Brevic_goumaixingzuo", portrait_->getContentSize().center(), kRevealZ);
+    burst->setFrameEventListener([this](const std::string& event) {
+        if (event != kCoveredEvent) return;
+        portraitVeiled_ = false;
+        showPortrait();
+    });
+    burst->removeOnComplete();
+    burst->playWithIndex(0, Armature::Once);
 }
 
 } // namespace orvane

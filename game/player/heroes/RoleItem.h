@@ -13,6 +13,8 @@ class OrvaneRoleBase;
 // and reuses a hero's card for other heroes.
 class RoleItem : public Widget {
 public:
+    enum class BTN_ADVANCE_TAG { OpenSkill, OneLevel, TenLevels, HundredLevels, Recruit };
+
     static RoleItem* create(ROLE_BASE_TYPE type, HeroScreen* screen) { return make<RoleItem>(type, screen); }
     RoleItem(ROLE_BASE_TYPE type, HeroScreen* screen) : type_(type), screen_(screen) {}
     bool init() override;
@@ -34,14 +36,19 @@ private:
 
     void initLabels();
     void initButtons();
-    PricedButton initPricedButton(std::string_view name, std::string_view priceName, std::function<void()> action);
+    PricedButton initPricedButton(std::string_view name, std::string_view priceName, BTN_ADVANCE_TAG tag);
+    Widget* bindAdvanceButton(Widget* button, BTN_ADVANCE_TAG tag);
 
+    // What the crystal's card and the heroes' show alike.
+    void initPublicInfo();
     void showNumbers();
     void showHero(const OrvaneRoleBase& hero);
     void showPortrait();
+    void revealPortrait();
     void showAdvanceButtons(bool open);
     void showSkills(bool open);
 
+    void btnAdvanceClick(BTN_ADVANCE_TAG tag);
     void levelUp(int levels);
     void openSkill();
     void recruit();

@@ -4,6 +4,7 @@
 #include "game/equipment/gems/GemModel.h"
 #include "game/framework/Screen.h"
 #include "game/player/MainModel.h"
+#include "game/player/heroes/CustomTableView.h"
 #include "game/player/heroes/RoleItem.h"
 #include "game/player/heroes/RoleModel.h"
 #include "game/player/scene/MainInfoLayer.h"
@@ -16,11 +17,6 @@ constexpr TextStyle kOwner{font::Title, 32, colors::kWhite};
 constexpr TextStyle kPlayerName{font::Title, 24, {240, 72, 115}};
 constexpr TextStyle kDamage{font::Title, 24, colors::kWhite};
 constexpr Size kCellSize{650, 290};
-
-// The two kinds of card have different layouts, so a cell is only reused for its own kind.
-const char* cardName(int slot) {
-    return slot == kCrystalRole ? "crystalBase" : "orvaneBase";
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ bool RoleLayer::init() {
 
 void RoleLayer::initList(Widget* root) {
     Node* place = root->find("ScrollView_Role");
-    list_ = TableView::create(this, place->getContentSize());
+    list_ = CustomTableView::create(this, place->getContentSize());
     list_->setName("TableView_Role");
     list_->setPosition(place->getPosition());
     root->addChild(list_);
@@ -97,7 +93,7 @@ void RoleLayer::showRecruitAni() {
 std::vector<RoleItem*> RoleLayer::cardsInView() const {
     std::vector<RoleItem*> cards;
     for (const auto& [slot, cell] : list_->getLiveCells())
-        cards.push_back(cell->getChildByName<RoleItem>(cardName(slot)));
+        cards.push_back(cell->getChildByName<RoleItem>(CustomTableView::cardName(slot)));
     return cards;
 }
 
@@ -109,9 +105,9 @@ Size RoleLayer::cellSizeForTable(TableView*) {
     return kCellSize;
 }
 
-TableViewCell* RoleLayer::tableCellAtIndex(TableView* table, int index) {
-    const char* name = cardName(index);
-    TableViewCell* cell = table->dequeueCell([name](TableViewCell* free) { return free->getChildByName(name); });
+TableViewCell* RoleLayer::tableCellAtIndex(TableView*, int index) {
+    const char* name = CustomTableView::cardName(index);
+    TableViewCell* cell = list_->getCell(index);
     if (cell) {
         cell->getChildByName<RoleItem>(name)->setBindRoleType(ROLE_BASE_TYPE{index});
     } else {

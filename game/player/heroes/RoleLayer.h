@@ -6,6 +6,7 @@
 
 namespace orvane {
 
+class CustomTableView;
 class RoleItem;
 
 // The hero list: the player's name and total damage above a card for the crystal and one for each hero. It stands in
@@ -35,7 +36,7 @@ private:
 
     Text* playerName_ = nullptr;
     Text* totalDamage_ = nullptr;
-    TableView* list_ = nullptr;
+    CustomTableView* list_ = nullptr;
 };
 
 } // namespace orvane

@@ -8,14 +8,19 @@
 namespace orvane {
 
 std::optional<tagITEM_INFO> tagITEM_INFO::create(int templateId, int count) {
+    tagITEM_INFO info{.templateId = templateId, .count = count, .name = {}};
+    if (!info.initData()) return std::nullopt;
+    return info;
+}
+
+bool tagITEM_INFO::initData() {
     const RowData* row = DataManager::getInstance()->searchToolById(templateId);
-    if (!row) return std::nullopt;
-    return tagITEM_INFO{.itemType = row->getIntData("itemTyp"),
-                        .templateId = templateId,
-                        .resId = row->getIntData("resId"),
-                        .count = count,
-                        .name = row->getStringData("itemName"),
-                        .quality = row->getIntData("itemQua")};
+    if (!row) return false;
+    itemType = row->getIntData("itemTyp");
+    resId = row->getIntData("resId");
+    name = row->getStringData("itemName");
+    quality = row->getIntData("itemQua");
+    return true;
 }
 
 bool tagITEM_INFO::isFragment() const {

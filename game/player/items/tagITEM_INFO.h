@@ -10,6 +10,8 @@ struct tagITEM_INFO {
     // Nothing when the table has no such row.
     static std::optional<tagITEM_INFO> create(int templateId, int count);
 
+    // Reads the row of `templateId`; false when there is none.
+    bool initData();
     bool isFragment() const;
 
     int itemType = 0;
