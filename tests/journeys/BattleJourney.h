@@ -3,6 +3,7 @@
 #include "game/battle/FightModel.h"
 #include "game/battle/views/MonsterField.h"
 #include "game/battle/views/UIMonster.h"
+#include "game/framework/net/ICommListener.h"
 #include "game/framework/net/MessageIds.h"
 #include "game/framework/net/SocketCommunicator.h"
 #include "game/player/BarrierModel.h"

@@ -9,6 +9,8 @@
 #include "game/framework/Screen.h"
 #include "game/player/heroes/RoleLayer.h"
 #include "game/player/scene/MainInfoLayer.h"
+#include "game/social/friend/LayerSocial.h"
+#include "game/social/mail/LayerMail.h"
 
 namespace orvane {
 
@@ -25,12 +27,14 @@ void MainInfoLayer::bindToolbar() {
     setItemCallback(Equipment, [this] { addView(EquipPackLayer::create()); });
     setItemCallback(Cards, [this] { addView(CardLayer::create()); });
     setItemCallback(Shop, [this] { addView(ShopMainLayer::create()); });
+    setItemCallback(Social, [this] { addView(LayerSocial::create()); });
 }
 
 void MainInfoLayer::bindSideButtons() {
     onTap(avatar_, [this] { addOverlay(LayerSetting::create(), "LayerSetting"); });
     onTap(root_, "Btn_Power", [this] { addOverlay(LayerConsPower::create(), "LayerConsPower"); });
     onTap(root_, "Btn_First", [this] { addOverlay(LayerFirstCharge::create(), "LayerFirstCharge"); });
+    onTap(root_, "Button_Mail", [this] { addOverlay(LayerMail::create(), "LayerMail"); });
 
     onTap(root_, "Btn_Video", [] {
         if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();

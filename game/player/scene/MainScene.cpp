@@ -9,6 +9,7 @@
 #include "game/player/scene/BgManager.h"
 #include "game/player/scene/LayerOfflineSettlement.h"
 #include "game/player/scene/MainInfoLayer.h"
+#include "game/social/chat/LayerChat.h"
 
 namespace orvane {
 namespace {
@@ -45,6 +46,8 @@ bool MainScene::initWithPhysics() {
     addChild(StageLayer::create(), kFieldZ);
     addSideDecorations();
 
+    chat_ = LayerChat::create();
+    addChild(chat_, kInterfaceZ);
     hud_ = MainInfoLayer::create();
     addChild(hud_, kInterfaceZ);
 
@@ -98,6 +101,7 @@ void MainScene::exitPvp() {
 }
 
 void MainScene::showInterface(bool shown) {
+    chat_->setVisible(shown);
     hud_->setVisible(shown);
     setTreePaused(hud_, !shown);
 }

@@ -5,6 +5,7 @@
 
 namespace orvane {
 
+class LayerChat;
 class LayerFighter;
 class MainInfoLayer;
 
@@ -41,6 +42,7 @@ private:
     void startFirstFight();
     void showInterface(bool shown);
 
+    LayerChat* chat_ = nullptr;
     MainInfoLayer* hud_ = nullptr;
     LayerFighter* fighter_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "game/social/friend/FriendModel.h"
 
+#include "game/account/login/LoginModel.h"
 #include "game/framework/utils/StringFormat.h"
 #include "game/social/friend/FriendController.h"
 
@@ -8,6 +9,10 @@
 namespace orvane {
 
 namespace {
+
+constexpr engine::Color kOwnName{0, 0, 255};
+constexpr engine::Color kFriendName{255, 192, 203};
+constexpr engine::Color kStrangerName{0, 255, 0};
 
 std::vector<FRIEND_INFO> readPlayers(JsonView data) {
     std::vector<FRIEND_INFO> players;
@@ -113,6 +118,11 @@ bool FriendModel::getFriend(int characterId, FRIEND_INFO& out) const {
     const auto player = std::ranges::find(friendList_, characterId, &FRIEND_INFO::characterId);
     if (player != friendList_.end()) out = *player;
     return player != friendList_.end();
+}
+
+engine::Color FriendModel::getChatFriendIdColor(int characterId) const {
+    if (characterId == LoginModel::getInstance()->userInfo.userID) return kOwnName;
+    return isFriend(characterId) ? kFriendName : kStrangerName;
 }
 
 bool FriendModel::hasActived() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/Color.h"
 #include "game/framework/Model.h"
+#include "game/social/chat/ChatStore.h"
 
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ struct FRIEND_INFO {
     std::string lastLoginDate;
 };
 
-enum class FriendMessageType { Gift = 3, Note = 4, Application = 5 };
+enum class FriendMessageType { Like = 3, Gift = 4, Application = 5 };
 
 struct MESSAGE_INFO {
     int fromId = 0;
@@ -49,8 +51,8 @@ struct MESSAGE_INFO {
 // The order of the friend list: who is online first, then the closest.
 bool sortHero(const FRIEND_INFO& a, const FRIEND_INFO& b);
 
-// The player's friends, their messages and the last search by name.
-class FriendModel : public Model<FriendModel> {
+// The player's friends, their messages and the last search by name, and the chat's lines. Lives until logout.
+class FriendModel : public Model<FriendModel>, public ChatStore {
 public:
     // Asks the server for the friends and their messages.
     static void initData();
@@ -71,6 +73,8 @@ public:
     const std::vector<MESSAGE_INFO>& getMessageList() const { return messageList_; }
     bool isFriend(int characterId) const;
     bool getFriend(int characterId, FRIEND_INFO& out) const;
+    // The colour of a name in the chat.
+    engine::Color getChatFriendIdColor(int characterId) const;
     // True while an application waits for an answer.
     bool hasActived() const;
 

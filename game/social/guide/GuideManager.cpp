@@ -1,11 +1,13 @@
 #include "game/social/guide/GuideManager.h"
 
-#include "engine/core/Scheduler.h"
-#include "engine/scene/Director.h"
+#include "game/framework/ui/ZOrder.h"
+#include "game/framework/utils/StringFormat.h"
 #include "game/player/scene/MainInfoLayer.h"
 #include "game/player/scene/MainScene.h"
+#include "game/social/guide/ChatLayer.h"
 #include "game/social/guide/GuideCenter.h"
 #include "game/social/guide/GuideController.h"
+#include "game/social/guide/GuideLayer.h"
 
 namespace orvane {
 
@@ -19,6 +21,12 @@ void runOnce(GuideManager::StepCallback& callback, GuideNode* step) {
     if (const GuideManager::StepCallback due = std::exchange(callback, nullptr)) due(step);
 }
 
+bool isOverlayUp() {
+    const MainScene* scene = MainScene::running();
+    return scene &&
+           (scene->getChildByName(GuideManager::kPointerName) || scene->getChildByName(GuideManager::kTalkBoxName));
+}
+
 } // namespace
 
 GuideManager::GuideManager() : guideCenter_(GuideCenter::create()) {
@@ -26,7 +34,7 @@ GuideManager::GuideManager() : guideCenter_(GuideCenter::create()) {
 }
 
 GuideManager::~GuideManager() {
-    engine::Director::getInstance()->getScheduler().unscheduleAll(this);
+    scheduler().unscheduleAll(this);
 }
 
 void GuideManager::initGuideProcess(JsonView guideMap) {
@@ -38,12 +46,15 @@ void GuideManager::initGuideProcess(JsonView guideMap) {
 }
 
 void GuideManager::startGuide(GuideScreen screen) {
-    guideCenter_->start(screen);
+    // Starting anew would show the step twice, or let the fight go on beneath an overlay that leads nowhere.
+    if (!curGuideNode_ || !isOverlayUp())
+        guideCenter_->start(screen);
+    else if (curGuideNode_->isForced)
+        runOnce(startCallBack_, curGuideNode_);
 }
 
 void GuideManager::startGuideNextFrame(GuideScreen screen) {
-    engine::Director::getInstance()->getScheduler().scheduleOnce(this, "GuideManager::startGuideNextFrame",
-                                                                 [this, screen] { startGuide(screen); });
+    scheduler().scheduleOnce(this, "GuideManager::startGuideNextFrame", [this, screen] { startGuide(screen); });
 }
 
 void GuideManager::startCrystalStrigger(GuideScreen screen, int level) {
@@ -112,16 +123,27 @@ void GuideManager::showStep() {
     MainScene* scene = MainScene::running();
     if (!curGuideNode_ || !scene) return;
 
+    const bool namesLayout = StringFormat::toInt(curGuideNode_->canvName) == 0;
+    if (namesLayout && curGuideNode_->isPresentable())
+        curGuideNode_->actTpy == GUIDE_STRIKE_TYPE::Pointer ? showGuide() : showChat();
+
+    // After the overlay, so that the screens that close now find the step shown.
     if (curGuideNode_->clearInter == 0) {
         scene->getMainInfoLayer()->hideView(false);
         scene->getMainInfoLayer()->hideOthersView();
     }
-    // A screen that has just closed may have started the tutorial anew.
-    if (!curGuideNode_ || !curGuideNode_->isPresentable()) return;
-    if (curGuideNode_->actTpy == GUIDE_STRIKE_TYPE::Pointer)
-        showGuide();
-    else
-        showChat();
+}
+
+void GuideManager::showGuide() {
+    const GuideNode& step = *curGuideNode_;
+    runningScene()->addChild(GuideLayer::create(step.canvName, step.talkId(), step.isForced, step.aniType),
+                             zorder::kTopmost, kPointerName);
+}
+
+void GuideManager::showChat() {
+    const GuideNode& step = *curGuideNode_;
+    runningScene()->addChild(ChatLayer::create(step.canvName, step.talkId(), step.isForced, step.actTpy, step.aniType),
+                             zorder::kTopmost, kTalkBoxName);
 }
 
 } // namespace orvane

@@ -26,6 +26,7 @@ public:
     // Applies the progress that the server has stored, once per login.
     void initGuideProcess(JsonView guideMap);
 
+    // A step that is on screen stays there, whatever is reported meanwhile.
     void startGuide(GuideScreen screen);
     void startGuideNextFrame(GuideScreen screen);
     void startCrystalStrigger(GuideScreen screen, int level);

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+enum class CHAT_CHANNEL_TYPE { World = 1, Area };
+
+// Where a line is drawn, which decides how wide it may be.
+enum class CHAT_MESSAGE_CONTENT { Panel, Ticker };
+
+constexpr float kChatFontSize = 24;
+constexpr float kChatRowHeight = 35;
+
+constexpr float chatLineWidth(CHAT_MESSAGE_CONTENT place) {
+    return place == CHAT_MESSAGE_CONTENT::Panel ? 650 : 570;
+}
+
+struct CHAT_CONTENT {
+    int fromId = 0;
+    int vipLevel = 0;
+    CHAT_CHANNEL_TYPE chatType = CHAT_CHANNEL_TYPE::World;
+    std::string area;
+    std::string content;
+    std::string nickName;
+    float disHeight = 0;
+    int firstLineLength = 0; // the bytes of the content that fit beside the badge and the name
+    bool isRead = false;
+};
+
+struct SysNotice {
+    enum Type { FromServer = 5, VipCongratulation };
+
+    int id = 0;
+    int type = 0;
+    int repMinute = 0; // below 1, the notice is void
+    bool mark = false;
+    std::string addTime = {};
+    std::int64_t startTime = 0;
+    std::int64_t endTime = 0;
+    std::string title = {};
+    std::string content = {};
+};
+
+// The chat half of FriendModel: each channel's lines, oldest first, and the system notices. A line waits as unread
+// until the chat panel draws it.
+class ChatStore {
+public:
+    using Lines = std::vector<CHAT_CONTENT>;
+
+    void addWorldChatMessage(CHAT_CONTENT line) { add(world_, std::move(line)); }
+    void addRegionalChatMessage(CHAT_CONTENT line) { add(area_, std::move(line)); }
+
+    // Moves the channel's oldest unread line, or all of them, to the shown ones.
+    void upDateChatMessages(CHAT_CHANNEL_TYPE type) { show(type, 1); }
+    void upDateChatAllMessages(CHAT_CHANNEL_TYPE type) { show(type, channel(type).unread.size()); }
+
+    const Lines& getChatMessageByType(CHAT_CHANNEL_TYPE type) { return channel(type).shown; }
+    const Lines& getChatMessageUnReadByType(CHAT_CHANNEL_TYPE type) { return channel(type).unread; }
+    int getChatMessageNotReadCount(CHAT_CHANNEL_TYPE type) { return static_cast<int>(channel(type).unread.size()); }
+    void clearChatMessages(CHAT_CHANNEL_TYPE type) { channel(type).shown.clear(); }
+    void clearChatMessagesNotRead(CHAT_CHANNEL_TYPE type) { channel(type).unread.clear(); }
+
+    // Notices of any other type than the two known ones are dropped.
+    void addSysNotice(SysNotice notice);
+    // Drops the notices that are not valid now. The first of the rest stays queued; null when there is none.
+    const SysNotice* getNextSysNotice();
+
+    // A multiple of the row height. `firstLineLength` is left alone when not even one character fits.
+    static float getChatMessageDisHeight(const CHAT_CONTENT& line, int& firstLineLength, CHAT_MESSAGE_CONTENT place);
+    static std::string getChatVipIcon(int vipLevel);
+    static std::string getArea() { return "shenzhen"; }
+
+    // The clock time, and the date, of "2016-05-03 09:07:00".
+    static std::string getCurTime(const std::string& text);
+    static bool getCurTime(const std::string& text, int& year, int& month, int& day);
+    // Roughly, in days.
+    static int cmpTime(const std::tm& from, const std::tm& to);
+
+private:
+    struct Channel {
+        Lines shown;
+        Lines unread;
+    };
+
+    Channel& channel(CHAT_CHANNEL_TYPE type) { return type == CHAT_CHANNEL_TYPE::World ? world_ : area_; }
+    static void add(Channel& channel, CHAT_CONTENT line);
+    void show(CHAT_CHANNEL_TYPE type, std::size_t count);
+
+    Channel world_;
+    Channel area_;
+    std::deque<SysNotice> sysNoticeQueue_;
+};
+
+} // namespace orvane

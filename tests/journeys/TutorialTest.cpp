@@ -1,0 +1,178 @@
+#include "game/framework/data/ItemIds.h"
+#include "game/framework/ui/CustomPop.h"
+#include "game/player/heroes/RoleModel.h"
+#include "game/social/guide/GuideManager.h"
+#include "server/rules/GuideRules.h"
+#include "server/rules/shared/Inventory.h"
+#include "tests/journeys/BattleJourney.h"
+
+#include <set>
+
+namespace orvane::test {
+namespace {
+
+constexpr const char* kPointer = GuideManager::kPointerName;
+constexpr const char* kTalkBox = GuideManager::kTalkBoxName;
+
+enum Lesson { Tapping = 2, Levelling, Casting, Recruiting, Gems };
+
+class Tutorial : public BattleJourney {
+protected:
+    // At the wave before which a lesson opens, with the earlier ones done.
+    void enterAt(Lesson lesson, PlayerSeed seed) {
+        player.enterGame(seed, [lesson](server::Player& p) { p.edit<server::GuideProgress>() = {1, lesson - 1}; });
+    }
+
+    int lessonsDone() {
+        int group = 0;
+        server.withPlayer(player.id(), [&](server::Player& p) { group = p.get<server::GuideProgress>().group; });
+        return group;
+    }
+    bool isGuided() { return player.has(kPointer) || player.has(kTalkBox); }
+    std::string words() { return player.text(player.has(kPointer) ? kPointer : kTalkBox); }
+    static int crystalLevel() { return RoleModel::getInstance()->getCrystalBaseRole()->getLevel(); }
+
+    // Wins waves until the tutorial has something to say.
+    void fightOn() {
+        player.waitUntil(
+            [this] {
+                if (isGuided()) return true;
+                if (player.has("Btn_Confirm")) player.tap("Btn_Confirm"); // the earnings of an absence
+                if (fight().getAllValidMonster().size() == fight().getAllMonster().size()) weakenMonsters();
+                return false;
+            },
+            200, "the next step");
+    }
+
+    // Does what the step asks, knowing no more than it shows.
+    void follow() {
+        if (player.has(kTalkBox)) return void(player.tapAt({360, 640}));
+        const Vec2 zone = player.node("Panel_TapAni").getWorldBox().center();
+        if (player.sees("向上拖动"))
+            player.pressAt(zone).moveTo(zone + Vec2{0, 80}).lift().advance(0.6);
+        else
+            player.tapAt(zone);
+    }
+    void followLesson() {
+        player.waitUntil([this] { return isGuided(); }, 10, "the lesson");
+        while (isGuided())
+            follow();
+    }
+    void recruitIfAsked() {
+        if (player.has("随机一位") && !isGuided()) player.tap("随机一位").tap("BTN_Get");
+    }
+    bool hasGemInlaid() {
+        bool inlaid = false;
+        server.withPlayer(player.id(), [&](server::Player& p) {
+            inlaid = std::ranges::max(p.get<server::GemInlay>().slots) != server::GemInlay::kEmpty;
+        });
+        return inlaid;
+    }
+};
+
+TEST_F(Tutorial, TheFirstWaveWaitsForTheGreeting) {
+    player.enterGame({.skin = 5, .tutorial = true}).waitFor(kTalkBox, 10).advance(20);
+    EXPECT_EQ(fight().getTotalDamage().toDouble(), 0);
+    player.tapAt({60, 42}); // on the toolbar, which must not hear of it
+    EXPECT_FALSE(player.has("TableView_Role"));
+    EXPECT_EQ(player.count(kTalkBox), 1);
+
+    follow();
+    player.tapAt({60, 42}).pressAt({60, 42}).moveTo(kOnTheField).lift();
+    EXPECT_TRUE(player.has(kPointer));
+    EXPECT_EQ(lessonsDone(), 0);
+
+    follow();
+    player.advance(2);
+    EXPECT_GT(fight().getTotalDamage().toDouble(), 0);
+    EXPECT_EQ(lessonsDone(), Tapping);
+}
+
+TEST_F(Tutorial, ANewPlayerLearnsEverythingOnce) {
+    player.enterGame({.skin = 5, .tutorial = true});
+    std::set<std::string> heard;
+    while (lessonsDone() < Gems || isGuided()) {
+        fightOn();
+        ASSERT_TRUE(heard.insert(words()).second) << words();
+        ASSERT_EQ(player.count(kPointer) + player.count(kTalkBox), 1);
+        player.screenshot("tutorial_" + std::to_string(heard.size()));
+        follow();
+        ASSERT_FALSE(player.has("CustomPop")) << "the lesson could not be paid for";
+        recruitIfAsked();
+    }
+    EXPECT_EQ(crystalLevel(), 10);
+    EXPECT_EQ(RoleModel::getInstance()->getOpenOrvaneBaseList().size(), 2u);
+    EXPECT_TRUE(hasGemInlaid());
+
+    player.tap("BTN_back").tap("BTN_Close").logOut().logIn(player.account());
+    waitForMonsters();
+    player.advance(1).tap("BTN_Role");
+    EXPECT_FALSE(isGuided());
+}
+
+TEST_F(Tutorial, QuittingAtEveryStepLosesNoLesson) {
+    player.enterGame({.tutorial = true});
+    std::set<std::string> quitAt;
+    std::set<int> lessons;
+    while (lessonsDone() < Gems) {
+        fightOn();
+        if (quitAt.insert(words()).second) {
+            player.restartGame(quitAt.size() % 2 ? 0 : 3600);
+            continue;
+        }
+        follow();
+        ASSERT_FALSE(player.has("CustomPop"));
+        lessons.insert(lessonsDone());
+    }
+    EXPECT_THAT(lessons, testing::IsSupersetOf({Tapping, Levelling, Casting, Recruiting, Gems}));
+    EXPECT_GE(crystalLevel(), 10);
+    EXPECT_TRUE(hasGemInlaid());
+}
+
+TEST_F(Tutorial, ALessonClosesWhatIsOpenAndStaysWhileThatReportsItself) {
+    enterAt(Levelling, {.gold = 200, .stage = 10001, .wave = 2});
+    player.tap("BTN_Role").waitFor(kPointer, 10).advance(15);
+    EXPECT_FALSE(player.has("TableView_Role"));
+    EXPECT_EQ(player.count(kPointer), 1);
+    EXPECT_EQ(fight().getTotalDamage().toDouble(), 0);
+
+    followLesson();
+    EXPECT_EQ(crystalLevel(), 10);
+    player.waitUntil([this] { return lessonsDone() == Casting; }, 20);
+}
+
+TEST_F(Tutorial, BoxesBeneathThePointerCanBeAnswered) {
+    enterAt(Levelling, {.stage = 10001, .wave = 2});
+    player.waitFor(kPointer, 10);
+    follow();
+    follow(); // without gold
+    EXPECT_FALSE(isGuided());
+    player.tap("Btn_Cancel").waitFor(kPointer);
+}
+
+TEST_F(Tutorial, TheSkillLessonWaitsForACastOnlyIfOneIsPossible) {
+    enterAt(Casting, {.stage = kToughStage, .crystalLevel = 10});
+    player.waitFor(kPointer, 10).tap("Skill_99001").advance(1);
+    EXPECT_TRUE(player.has(kPointer));
+    follow();
+    EXPECT_EQ(lessonsDone(), Casting);
+
+    enterAt(Casting, {.stage = kToughStage, .crystalLevel = 1});
+    player.waitUntil([this] { return lessonsDone() == Casting; }, 10);
+    EXPECT_FALSE(isGuided());
+}
+
+TEST_F(Tutorial, LeavingMidLessonHarmsNeitherThisLoginNorTheNext) {
+    enterAt(Casting, {.stage = kToughStage, .crystalLevel = 10});
+    // The hero screen reports the fight as it is taken down, and the skill lesson is due there.
+    player.tap("BTN_Role").restartGame();
+    // This lesson leaves the fight layer's pause unused, for the next login's hero screen to trip over.
+    followLesson();
+    player.logOut().logIn(server.createPlayer({.tutorial = true})).tap("BTN_Role").waitFor(kTalkBox, 10);
+    EXPECT_TRUE(player.sees("你终于来啦"));
+    followLesson();
+    EXPECT_EQ(lessonsDone(), Tapping);
+}
+
+} // namespace
+} // namespace orvane::test
