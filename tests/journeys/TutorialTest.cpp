@@ -114,10 +114,10 @@ TEST_F(Tutorial, QuittingAtEveryStepLosesNoLesson) {
     player.enterGame({.tutorial = true});
     std::set<std::string> quitAt;
     std::set<int> lessons;
-    while (lessonsDone() < Gems) {
+    while (lessonsDone() < Gems || isGuided()) {
         fightOn();
         if (quitAt.insert(words()).second) {
-            player.restartGame(quitAt.size() % 2 ? 0 : 3600);
+            player.advance(1).restartGame(quitAt.size() % 2 ? 0 : 3600);
             continue;
         }
         follow();

@@ -112,6 +112,7 @@ void LayerChat::initList() {
 
     styleText(this, "Label_num", kBadge);
     badge_ = onTap(this, "IMG_BaseTips", [this] {
+        holdNewLines_ = false;
         store().upDateChatAllMessages(channel_);
         showNewest();
         checkUnReadMessage();
