@@ -34,6 +34,7 @@ std::string describePrivileges(Tables& tables, int level) {
     return line("累计充值", vip.getIntData("exp") / Vip::kExpPerYuan, "元即可享受以下特权") +
            line("离线的前", vip.getIntData("offlineHours"), "小时获得双倍金币") +
            line("好友上限增加", vip.getIntData("friendNumber"), "位") +
+           "0xd98f22::◆ |更多双倍签到日与竞技场购买次数/n" +
            StringFormat::format("0xd98f22::◆ |可购买VIP%d及以下的特权礼包", level);
 }
 

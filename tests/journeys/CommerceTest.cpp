@@ -1,11 +1,12 @@
 #include "engine/ui/Widgets.h"
+#include "game/battle/skills/AutoSkill.h"
 #include "game/commerce/cards/CardModel.h"
 #include "game/commerce/charge/ChargeController.h"
-#include "game/commerce/charge/ChargeModel.h"
 #include "game/commerce/shop/ShopController.h"
 #include "game/equipment/gems/GemModel.h"
 #include "game/framework/ui/UIPagingIconBar.h"
 #include "game/player/MainModel.h"
+#include "game/player/heroes/CrystalRoleBase.h"
 #include "game/player/heroes/OrvaneRoleBase.h"
 #include "game/player/heroes/RoleModel.h"
 #include "server/rules/shared/Inventory.h"
@@ -58,6 +59,9 @@ protected:
     double diamonds() { return server.amountOf(player.id(), item::kDiamond); }
     bool hasCardDot() { return player.has("BTN_Card/IMG_Dian"); }
     static float tapBonus() { return CardModel::getInstance()->getCardSkillsValue(CARD_SKILLS_VALUE::TapDamage); }
+    static float secondsBetweenAutoTaps() {
+        return RoleModel::getInstance()->getCrystalBaseRole()->getAutoSkill()->calcMaxCD();
+    }
     static double heroDamage() {
         return RoleModel::getInstance()->getOpenOrvaneBaseList().front()->getFinalDamage().toDouble();
     }
@@ -236,7 +240,7 @@ TEST_F(Commerce, PurchasesOutlastALoginAndStayWithTheirAccount) {
     player.tap("Btn_Close").tap("Btn_Power").screenshot("power").tap("双子之力/Btn_Activation");
     pay(), closeRewards().screenshot("power_bought");
     EXPECT_FALSE(player.node<Button>("双子之力/Btn_Activation").isBright());
-    EXPECT_EQ(ChargeModel::getInstance()->getAutoTime(), 0);
+    EXPECT_EQ(secondsBetweenAutoTaps(), 0);
 
     player.tap("Btn_Close").tap("Btn_First").screenshot("first_charge_ready").tap("Btn_Get"), closeRewards();
     EXPECT_FALSE(player.node<Button>("Btn_Get").isBright());
@@ -245,7 +249,7 @@ TEST_F(Commerce, PurchasesOutlastALoginAndStayWithTheirAccount) {
 
     player.restartGame();
     EXPECT_FALSE(player.has("Btn_First"));
-    EXPECT_EQ(ChargeModel::getInstance()->getAutoTime(), 3);
+    EXPECT_FLOAT_EQ(secondsBetweenAutoTaps(), 1.f / 3);
     player.tap("BTN_Card").waitForText("太阳").tap("BTN_Deck");
     EXPECT_EQ(player.text("Label_starDebrisNumber"), "60");
     player.tap("BTN_Store").tap("BTN_Recharge").tap("BTN_tequan").tap("Button_goumai"), closeRewards();
@@ -256,7 +260,7 @@ TEST_F(Commerce, PurchasesOutlastALoginAndStayWithTheirAccount) {
         .logOut()
         .logIn(server.createPlayer({.stage = kPastAllGates, .vipLevel = 1}));
     EXPECT_TRUE(player.has("Btn_First"));
-    EXPECT_EQ(ChargeModel::getInstance()->getAutoTime(), 0);
+    EXPECT_EQ(secondsBetweenAutoTaps(), 0);
     player.tap("Btn_Power");
     EXPECT_TRUE(player.node<Button>("双子之力/Btn_Activation").isBright());
     player.tap("Btn_Close").tap("BTN_Card").waitForText("还没有卡牌").tap("BTN_Deck");

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-// How the game and the server read the card and shop tables.
+// How both the game and the server read the card and shop tables.
 namespace orvane {
 
 // What a card's skill raises.

@@ -1,14 +1,18 @@
-#include "game/commerce/cards/CardModel.h"
+#include "game/commerce/cards/CardLayer.h"
 #include "game/commerce/cards/CustomScrollBar.h"
+#include "game/commerce/charge/ChargeController.h"
 #include "game/commerce/charge/ChargeModel.h"
 #include "game/commerce/charge/LayerFirstCharge.h"
 #include "game/commerce/shop/LayerGetCard.h"
+#include "game/commerce/shop/ShopController.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/framework/net/Reply.h"
 #include "tests/game/framework/ModuleStage.h"
 
 namespace orvane::test {
 namespace {
+
+constexpr int kThumbBody = 4; // among a scroll bar's children
 
 using Commerce = ModuleStage;
 
@@ -58,6 +62,25 @@ TEST_F(Commerce, ProductsTakeTheBonusOfTheirMarkAndSurviveOddEntries) {
     EXPECT_THAT(store->getPowerParamById(2)->rewards, testing::ElementsAre(testing::Pair(30101, 5)));
 }
 
+TEST_F(Commerce, LoggingOutReleasesUnansweredPurchases) {
+    for (int login = 0; login < 2; ++login) {
+        EXPECT_TRUE(ChargeController::getInstance()->sendOrderMsg(1003));
+        EXPECT_TRUE(ShopController::getInstance()->sendBuyGemMessage(100001, Batch::One));
+        destroyPlayerSingletons();
+    }
+}
+
+TEST_F(Commerce, ADeckListThatFitsKeepsItsThumbInPlace) {
+    CardModel::getInstance()->parseGetCardProps(21001, 1, CardAmount::Total);
+    scene->addChild(CardLayer::create());
+    tap("BTN_Deck");
+    auto* list = scene->find<ScrollView>("ScrollView_DeckList");
+    list->jumpToBottom();
+    const Node* bar = list->getParent()->getChildren().back();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FLOAT_EQ(bar->getChildren()[kThumbBody]->getPosition().y, bar->getContentSize().height / 2);
+}
+
 TEST_F(Commerce, AnEmptyFirstChargeRewardIsReported) {
     scene->addChild(LayerFirstCharge::create());
     ChargeModel::getInstance()->paraseFCReceiveData(Reply(R"({"status": 2})").root());
@@ -78,7 +101,7 @@ TEST_F(Commerce, AResultOfAnySizeCanBeClosed) {
 TEST_F(Commerce, TheScrollBarsThumbStaysOnItsTrack) {
     CustomScrollBar* bar = CustomScrollBar::create();
     bar->initScrollBar(400);
-    const Node* thumb = bar->getChildren()[4];
+    const Node* thumb = bar->getChildren()[kThumbBody];
     const struct {
         float fraction, percent, middle;
     } cases[] = {{0.25, 0, 350}, {0.25, 50, 200}, {0.25, 100, 50}, {0.25, -30, 350}, {0.25, 130, 50}, {3, 70, 200}};
