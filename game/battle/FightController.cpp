@@ -61,7 +61,7 @@ void FightController::onFightEnd() {
 
 void FightController::onArenaFightEnd() {
     const ValueUnit dealt = FightModel::getInstance()->getTotalDamage();
-    AreaController::getInstance()->sendPvpSettlement(dealt >= AreaModel::getInstance()->getCurSelectEnemy().dps);
+    AreaController::getInstance()->sendPvpSettlement(AreaModel::getInstance()->isWonWith(dealt));
 }
 
 void FightController::onFightBreaked() {

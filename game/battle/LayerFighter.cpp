@@ -10,6 +10,8 @@
 #include "game/battle/views/LayerFightPvp.h"
 #include "game/battle/views/LayerSkill.h"
 #include "game/battle/views/MonsterField.h"
+#include "game/events/arena/AreaModel.h"
+#include "game/events/arena/LayerArenaSettlement.h"
 #include "game/framework/ui/Armatures.h"
 #include "game/framework/ui/LayerGetElement.h"
 #include "game/player/BarrierModel.h"
@@ -43,7 +45,7 @@ bool LayerFighter::init() {
     stateMachine_ = FightStateMachine::create();
     stateMachine_->setView(this);
     enableClick(true);
-    observe<FightModel>();
+    observe<FightModel, AreaModel>();
     return true;
 }
 
@@ -73,6 +75,7 @@ void LayerFighter::onExit() {
 }
 
 void LayerFighter::updateSelf(const ObserverEvent& event) {
+    if (event.is(AreaModel::getInstance(), ARENA_OBS_TYPE::Settled)) return onArenaSettled();
     if (event.sender != FightModel::getInstance()) return;
     switch (event.typeAs<FIGHT_OBS_TYPE>()) {
     case FIGHT_OBS_TYPE::HeroPlaced:
@@ -178,6 +181,12 @@ void LayerFighter::onWaveSettled(const tagElementInfo* drops) {
     if (!drops) return onSettlementConfirmed();
     rewardPopUp_ = LayerGetElement::create(*drops);
     addChild(rewardPopUp_, kPopUpZ);
+}
+
+void LayerFighter::onArenaSettled() {
+    if (fightType() != FIGHT_TYPE::Arena) return;
+    const ValueUnit dealt = FightModel::getInstance()->getTotalDamage();
+    addChild(LayerArenaSettlement::create(AreaModel::getInstance()->isWonWith(dealt), dealt), kPopUpZ);
 }
 
 void LayerFighter::onSettlementConfirmed() {

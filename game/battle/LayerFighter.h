@@ -81,6 +81,7 @@ private:
     void updatePvpFightProgress(float seconds);
     void onFightEnded();
     void cleanField();
+    void onArenaSettled();
     void onWaveSettled(const tagElementInfo* drops);
 
     void onTap(const Touch& touch);

@@ -26,6 +26,10 @@ Rules allRules() {
     addEquipmentRules(rules);
     addGemRules(rules);
 
+    addArenaRules(rules);
+    addArenaStoreRules(rules);
+    addRankingRules(rules);
+
     addGuideRules(rules);
     addMailRules(rules);
     addChatRules(rules);

@@ -9,6 +9,8 @@ Rules allRules();
 
 // Each feature's part of it, defined in the feature's own file.
 void addAdRules(Rules& rules);
+void addArenaRules(Rules& rules);
+void addArenaStoreRules(Rules& rules);
 void addBattleRules(Rules& rules);
 void addCardRules(Rules& rules);
 void addChargeRules(Rules& rules);
@@ -23,6 +25,7 @@ void addInventoryRules(Rules& rules);
 void addMailRules(Rules& rules);
 void addNicknameRules(Rules& rules);
 void addOfflineRules(Rules& rules);
+void addRankingRules(Rules& rules);
 void addShopRules(Rules& rules);
 void addVipRules(Rules& rules);
 

@@ -40,13 +40,13 @@ public:
     // Chooses the opponent and winds up the clock.
     void setEnterPvpData(Area_Eneny_Info enemy);
     const Area_Eneny_Info& getCurSelectEnemy() const { return curSelectEnemy_; }
+    bool isWonWith(const ValueUnit& damage) const { return damage >= curSelectEnemy_.dps; }
     // Seconds left of the fight.
     float getPvpTime() const { return pvpTime_; }
     void setPvpTime(float seconds) { pvpTime_ = seconds; }
     const Drops& getDropList() const { return dropList_; }
 
-    const std::vector<_rank_node_param>& getRankList() const { return ranking_.rows; }
-    const _rank_node_param& getMyRankInfo() const { return ranking_.own; }
+    const Ranking& getRanking() const { return ranking_; }
     bool checkSelfInRankList() const { return ranking_.containsOwn(); }
     float getMyRankPosPer() const { return ranking_.ownPosition(); }
 

@@ -41,6 +41,8 @@ struct tagAS_Item_Param {
     int value = 0;     // arena score per exchange
     int cangetnum = 0; // exchanges left today
     int itembuyLimit = 0;
+
+    bool needsRank() const { return noCondt != -1; }
 };
 
 // The daily reward of one band of ranks.

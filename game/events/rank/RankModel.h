@@ -17,6 +17,7 @@ public:
     void clearData();
     void notify(const void* data = nullptr) { Observable::notify(0, data); }
 
+    const Ranking& getRanking() const { return ranking_; }
     const std::vector<_rank_node_param>& getRankParamList() const { return ranking_.rows; }
     const _rank_node_param* getMyRankParam() const { return &ranking_.own; }
     const _rank_node_param* getRankParamFromList(int characterId) { return ranking_.find(characterId); }

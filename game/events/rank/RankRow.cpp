@@ -18,7 +18,7 @@ void Ranking::markOwnRow() {
 }
 
 float Ranking::ownPosition() const {
-    if (rows.size() < 2 || !containsOwn()) return -1;
+    if (rows.size() < 2 || !containsOwn()) return kNoPosition;
     return (static_cast<float>(own.rank) - static_cast<float>(rows.front().rank)) / static_cast<float>(rows.size() - 1);
 }
 

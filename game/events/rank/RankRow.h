@@ -29,13 +29,15 @@ struct _rank_node_param {
 
 // A ranking's rows in the server's order, and the player's own row, which is shown apart.
 struct Ranking {
+    static constexpr float kNoPosition = -1;
+
     std::vector<_rank_node_param> rows;
     _rank_node_param own;
 
     _rank_node_param* find(std::int64_t characterId);
     bool containsOwn() const;
     void markOwnRow();
-    // Where the player stands, from 0 (the first row) to 1 (the last); -1 when unlisted or alone.
+    // Where the player stands, from 0 (the first row) to 1 (the last); kNoPosition when unlisted or alone.
     float ownPosition() const;
 };
 

@@ -6,6 +6,7 @@ namespace orvane::item {
 constexpr int kGold = 10001;
 constexpr int kDiamond = 10002;
 constexpr int kShiningStone = 10004;
+constexpr int kArenaScore = 10005;
 constexpr int kStarDebris = 22000;
 
 // Values of the TOOLS column "itemTyp".

@@ -1,5 +1,7 @@
 #include "game/framework/ui/ILayerList.h"
 
+#include "game/framework/ui/TableRows.h"
+
 namespace orvane {
 namespace {
 
@@ -44,8 +46,8 @@ INodeParam* ILayerList::getParamById(int id) {
 }
 
 TableViewCell* ILayerList::tableCellAtIndex(TableView* table, int index) {
-    TableViewCell* cell = table->dequeueCell();
-    if (!cell) cell = createCell();
+    TableViewCell* cell =
+        cellWithRow(table, IUIListNode::NODE_NAME, cellSize_, [this] { return createNodeInstance(); });
 
     // The model's list may have shrunk since the table counted it.
     IUIListNode* row = rowOf(*cell);
@@ -53,16 +55,6 @@ TableViewCell* ILayerList::tableCellAtIndex(TableView* table, int index) {
     INodeParam* param = (*getParamList())[index];
     row->updateParam(param);
     row->setTag(param->id);
-    return cell;
-}
-
-TableViewCell* ILayerList::createCell() {
-    TableViewCell* cell = TableViewCell::create();
-    if (IUIListNode* row = createNodeInstance()) {
-        row->setAnchorPoint(anchor::kBottom);
-        row->setPosition(cellSize_.at(anchor::kBottom));
-        cell->addChild(row, 0, IUIListNode::NODE_NAME);
-    }
     return cell;
 }
 

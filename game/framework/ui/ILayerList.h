@@ -33,7 +33,6 @@ protected:
     TableView* getTableView() const { return tableView_; }
 
 private:
-    TableViewCell* createCell();
     std::vector<IUIListNode*> rowsInView() const;
 
     RefPtr<TableView> tableView_;

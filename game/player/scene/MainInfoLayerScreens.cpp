@@ -6,6 +6,8 @@
 #include "game/commerce/charge/LayerFirstCharge.h"
 #include "game/commerce/shop/ShopMainLayer.h"
 #include "game/equipment/EquipPackLayer.h"
+#include "game/events/arena/AreaLayer.h"
+#include "game/events/rank/RankLayer.h"
 #include "game/framework/Screen.h"
 #include "game/player/heroes/RoleLayer.h"
 #include "game/player/scene/MainInfoLayer.h"
@@ -36,6 +38,14 @@ void MainInfoLayer::bindSideButtons() {
     onTap(root_, "Btn_First", [this] { addOverlay(LayerFirstCharge::create(), "LayerFirstCharge"); });
     onTap(root_, "Button_Mail", [this] { addOverlay(LayerMail::create(), "LayerMail"); });
 
+    onTap(root_, "Button_Rank", [this] {
+        if (FunctionManager::getInstance()->isFunctionOpen(FUNCTION_TYPE::Ranking))
+            addOverlay(RankLayer::create(), "RankLayer");
+    });
+    onTap(root_, "Button_PVP", [this] {
+        if (FunctionManager::getInstance()->isFunctionOpen(FUNCTION_TYPE::Arena))
+            addOverlay(AreaLayer::create(), "AreaLayer");
+    });
     onTap(root_, "Btn_Video", [] {
         if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();
     });

@@ -94,6 +94,8 @@ std::int64_t give(Player& player, int templateId, std::int64_t amount) {
         grantGold(player, ValueUnit(static_cast<double>(amount), ""));
     else if (templateId == item::kDiamond)
         grantDiamonds(player, amount);
+    else if (templateId == item::kArenaScore)
+        player.edit<Wallet>().arenaScore += amount;
     else
         changeStock(player, templateId, amount);
     return amount;
@@ -160,6 +162,7 @@ void charge(Player& player, int templateId, std::int64_t amount) {
         throw std::invalid_argument("item " + std::to_string(templateId) + " cannot be charged so");
     if (templateId == item::kGold) return chargeGold(player, ValueUnit(static_cast<double>(amount), ""));
     if (templateId == item::kDiamond) return chargeDiamonds(player, amount);
+    if (templateId == item::kArenaScore) return chargeArenaScore(player, amount);
 
     if (amountOf(player, templateId) < amount)
         refuse(player.tables().row("TOOLS", templateId).getStringData("itemName") + "不足");
@@ -168,6 +171,7 @@ void charge(Player& player, int templateId, std::int64_t amount) {
 
 std::int64_t amountOf(const Player& player, int templateId) {
     if (templateId == item::kDiamond) return player.get<Wallet>().diamonds;
+    if (templateId == item::kArenaScore) return player.get<Wallet>().arenaScore;
     if (player.get<CardCollection>().levels.contains(templateId)) return 1;
     const Items& stock = player.get<Stock>().amounts;
     if (const auto counted = stock.find(templateId); counted != stock.end()) return counted->second;
