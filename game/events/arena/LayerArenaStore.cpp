@@ -28,7 +28,7 @@ void LayerArenaStore::initGoods() {
     Node* placeholder = find("ScrollView_gundong");
     table_ = TableView::create(this, placeholder->getContentSize());
     table_->setPosition(placeholder->getPosition());
-    find("IMG_gundongdi")->addChild(table_);
+    find("IMG_gundongdi")->addChild(table_, 0, "TableView_Goods");
     placeholder->removeFromParent();
 
     firstGood_ = addCentered(find("Image_gudingdi"), UIArenaStoreItem::create(this));
