@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Arena, AWinSwapsTheRanksAndTheWavesResume) {
-    enterArena({.skin = 5, .heroes = 6, .heroLevel = 40});
+    enterArena({.skin = 5, .heroes = 5, .heroLevel = 30});
     player.screenshot("arena");
     EXPECT_EQ(player.count("op_info"), 4);
     EXPECT_EQ(player.text("Label_paimingS"), "201名");
@@ -177,7 +177,7 @@ TEST_F(Arena, RankRewardsShowTheOwnBandOrHowToEarnOne) {
 using Rankings = BattleJourney;
 
 TEST_F(Rankings, SwitchToDamageAndFilterByAConstellation) {
-    player.enterGame({.skin = 5, .stage = kPastTheGates, .heroes = 9, .heroLevel = 150});
+    player.enterGame({.skin = 5, .stage = kPastTheGates, .heroes = 4, .heroLevel = 20});
     player.tap("Button_Rank").screenshot("rankings");
     EXPECT_EQ(player.text("Panel_MyRank/Label_Information"), "小屋经营:101关");
     player.tap("BTN_Damage");
@@ -200,6 +200,7 @@ TEST_F(Rankings, SwitchToDamageAndFilterByAConstellation) {
 
     player.tap("BTN_Charm").tap("BTN_Filter").tap("CheckBox_Pisces").tap("BTN_Confirm").screenshot("rankings_charm");
     EXPECT_FALSE(player.has("Panel_MyRank/Label_Name"));
+    EXPECT_EQ(player.count("IMG_Rank1to3"), 3) << "Another ranking starts at its top.";
     player.tap("RankLayer/BTN_Close").waitUntilGone("RankLayer");
     EXPECT_EQ(RankModel::getInstance()->getRankCount(), 0);
 }

@@ -22,6 +22,7 @@ void RankListLayer::initList(Node* frame, float height, float scrollSeconds) {
 
 void RankListLayer::updateUI() {
     table_->reloadData();
+    table_->jumpToTop();
     ownRow_->updateParam(ranking().own);
 }
 

@@ -17,6 +17,7 @@ public:
 protected:
     // Puts the table into the frame, and the own row into the layout's "Panel_MyRank".
     void initList(Node* frame, float height, float scrollSeconds);
+    // Shows the ranking as it is now, from its top.
     void updateUI();
 
 private:
