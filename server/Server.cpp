@@ -11,6 +11,7 @@
 #include <asio/post.hpp>
 
 #include <future>
+#include <thread>
 
 namespace orvane::server {
 namespace {

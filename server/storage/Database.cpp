@@ -117,6 +117,8 @@ sqlite3_stmt* Database::prepared(const char* sql) {
 }
 
 void Database::fail() const {
+    if (sqlite3_errcode(connection_.get()) == SQLITE_BUSY)
+        throw std::runtime_error("it is locked; is Orvane running already?");
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 

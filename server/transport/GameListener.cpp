@@ -18,7 +18,6 @@ using namespace std::chrono_literals;
 
 constexpr auto kSilenceLimit = 60s; // a game sends a heartbeat every 5 s
 constexpr auto kLinger = 1s;
-constexpr auto kAcceptRetry = 100ms;
 constexpr std::size_t kMaxUnsentBytes = 1 << 20;
 
 } // namespace
@@ -29,8 +28,6 @@ public:
         : socket_(std::move(socket)), deadline_(socket_.get_executor()), listener_(listener) {}
 
     void start() {
-        asio::error_code ignored;
-        socket_.set_option(tcp::no_delay(true), ignored);
         endIn(kSilenceLimit);
         read();
     }
@@ -121,34 +118,19 @@ private:
     bool closing_ = false;
 };
 
-GameListener::GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher) try
-    : acceptor_(io, tcp::endpoint(asio::ip::make_address(address), static_cast<unsigned short>(port))), retry_(io),
-      dispatcher_(dispatcher) {
-    accept();
-} catch (const asio::system_error& error) {
-    throw std::runtime_error("cannot listen for games on " + address + ":" + std::to_string(port) + ": " +
-                             error.code().message());
+GameListener::GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher)
+    : acceptor_(io.get_executor(), address, port, "games"), dispatcher_(dispatcher) {
+    acceptor_.start([this](tcp::socket socket) {
+        const auto connection = std::make_shared<Connection>(std::move(socket), *this);
+        connections_.insert(connection);
+        connection->start();
+    });
 }
 
 GameListener::~GameListener() = default;
 
 bool GameListener::isIdle() const {
     return std::ranges::all_of(connections_, [](const auto& connection) { return connection->isIdle(); });
-}
-
-void GameListener::accept() {
-    acceptor_.async_accept([this](asio::error_code error, tcp::socket socket) {
-        if (error) {
-            // Out of descriptors, most likely: trying again at once would spin.
-            retry_.expires_after(kAcceptRetry);
-            retry_.async_wait([this](asio::error_code) { accept(); });
-            return;
-        }
-        const auto connection = std::make_shared<Connection>(std::move(socket), *this);
-        connections_.insert(connection);
-        connection->start();
-        accept();
-    });
 }
 
 } // namespace orvane::server

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "server/transport/Acceptor.h"
+
 #include <asio/io_context.hpp>
-#include <asio/ip/tcp.hpp>
-#include <asio/steady_timer.hpp>
 
 #include <memory>
 #include <set>
@@ -18,16 +18,13 @@ public:
     GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher);
     ~GameListener();
 
-    int port() const { return acceptor_.local_endpoint().port(); }
+    int port() const { return acceptor_.port(); }
     bool isIdle() const;
 
 private:
     class Connection;
 
-    void accept();
-
-    asio::ip::tcp::acceptor acceptor_;
-    asio::steady_timer retry_;
+    Acceptor acceptor_;
     Dispatcher& dispatcher_;
     std::set<std::shared_ptr<Connection>> connections_;
 };

@@ -1,6 +1,7 @@
 #include "server/transport/HttpListener.h"
 
 #include "game/framework/utils/JsonText.h"
+#include "server/transport/HttpSockets.h"
 #include "server/world/Envelope.h"
 #include "server/world/Refusal.h"
 #include "server/world/Request.h"
@@ -13,9 +14,6 @@ namespace {
 const std::string kRoot = "/orvaneU8/game/";
 constexpr std::string_view kBodyPrefix = "data=";
 constexpr std::size_t kMaxBodyBytes = 8192;
-// A connection holds a thread until it is answered, so there are many, and none waits long for a silent peer.
-constexpr std::size_t kThreads = 64;
-constexpr time_t kPatienceSeconds = 2;
 
 void answer(const httplib::Request& request, std::string_view json, const HttpListener::Handler& handler,
             httplib::Response& response) {
@@ -38,60 +36,75 @@ httplib::Server::HandlerResponse turnAwayUnbounded(const httplib::Request& reque
     return httplib::Server::HandlerResponse::Handled;
 }
 
+// Stands where the library expects a socket: it reads a request that has arrived, and collects the reply.
+struct MemoryStream final : httplib::Stream {
+    bool is_readable() const override { return true; }
+    bool is_writable() const override { return true; }
+    ssize_t read(char* bytes, std::size_t size) override {
+        const std::size_t count = unread.copy(bytes, size);
+        unread.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, std::size_t size) override {
+        written.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_local_ip_and_port(std::string&, int&) const override {}
+    socket_t socket() const override { return INVALID_SOCKET; }
+
+    std::string_view unread;
+    std::string written;
+};
+
 } // namespace
 
-HttpListener::HttpListener(const std::string& address, int port) : server_(std::make_unique<httplib::Server>()) {
-    server_->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(kThreads).release(); };
-    server_->set_payload_max_length(kMaxBodyBytes);
-    server_->set_pre_routing_handler(turnAwayUnbounded);
-    server_->set_keep_alive_max_count(1);
-    server_->set_keep_alive_timeout(kPatienceSeconds);
-    server_->set_read_timeout(kPatienceSeconds);
-    server_->set_tcp_nodelay(true);
-    // The library's default would share a port that another server already has.
-    socket_t listening = INVALID_SOCKET;
-    server_->set_socket_options([&listening](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-        listening = socket;
-    });
+// The library's parsing and routing without its sockets, which take a thread each and read a line of any length.
+class HttpListener::Router : public httplib::Server {
+public:
+    Router() {
+        set_payload_max_length(kMaxBodyBytes);
+        set_pre_routing_handler(turnAwayUnbounded);
+    }
 
-    port_ = port == 0 ? server_->bind_to_any_port(address) : server_->bind_to_port(address, port) ? port : -1;
-    if (port_ < 0)
-        throw std::runtime_error("cannot listen for HTTP on " + address + ":" + std::to_string(port) + ": " +
-                                 std::strerror(errno));
-    listen(listening, SOMAXCONN); // the library's backlog of 5 turns a crowd away
-}
+    std::string respondTo(std::string_view request) {
+        MemoryStream stream;
+        stream.unread = request;
+        bool closed = false;
+        process_request(stream, /*close_connection=*/true, closed, nullptr);
+        return std::move(stream.written);
+    }
+};
 
-HttpListener::~HttpListener() {
-    if (!thread_.joinable()) start(); // the library lets go of its port only by being stopped
-    server_->stop();
-    thread_.join();
-}
+HttpListener::HttpListener(const std::string& address, int port)
+    : router_(std::make_unique<Router>()),
+      sockets_(std::make_unique<HttpSockets>(address, port, std::bind_front(&Router::respondTo, router_.get()))) {}
+
+HttpListener::~HttpListener() = default;
 
 void HttpListener::onPost(const std::string& name, Handler handler) {
-    server_->Post(kRoot + name, [handler](const httplib::Request& request, httplib::Response& response) {
+    router_->Post(kRoot + name, [handler](const httplib::Request& request, httplib::Response& response) {
         const std::string_view body = request.body;
         answer(request, body.starts_with(kBodyPrefix) ? body.substr(kBodyPrefix.size()) : "", handler, response);
     });
 }
 
 void HttpListener::onGet(const std::string& name, Handler handler) {
-    server_->Get(kRoot + name, [handler](const httplib::Request& request, httplib::Response& response) {
+    router_->Get(kRoot + name, [handler](const httplib::Request& request, httplib::Response& response) {
         answer(request, request.get_param_value("data"), handler, response);
     });
 }
 
 void HttpListener::servePage(const std::string& name, std::string html) {
-    server_->Get(kRoot + name, [html](const httplib::Request&, httplib::Response& response) {
+    router_->Get(kRoot + name, [html](const httplib::Request&, httplib::Response& response) {
         response.set_content(html, "text/html; charset=utf-8");
     });
 }
 
 void HttpListener::serveFiles(const std::string& name, const std::string& folder) {
-    server_->set_mount_point(kRoot + name, folder);
+    router_->set_mount_point(kRoot + name, folder);
     // The library cuts a file to the range that was asked for, but still calls the answer a 200.
-    server_->set_file_request_handler([](const httplib::Request& request, httplib::Response& response) {
+    router_->set_file_request_handler([](const httplib::Request& request, httplib::Response& response) {
         constexpr int kPartialContent = 206;
         if (!request.ranges.empty()) response.status = kPartialContent;
     });
@@ -102,10 +115,11 @@ std::string HttpListener::urlOf(const std::string& host, const std::string& name
 }
 
 void HttpListener::start() {
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
-    // A stop that came before this moment would be missed.
-    while (!server_->is_running())
-        std::this_thread::yield();
+    sockets_->start();
+}
+
+int HttpListener::port() const {
+    return sockets_->port();
 }
 
 } // namespace orvane::server

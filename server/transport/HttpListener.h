@@ -5,14 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
-
-namespace httplib {
-class Server;
-}
 
 namespace orvane::server {
 
+class HttpSockets;
 class Request;
 
 // The central server's HTTP side: everything under /orvaneU8/game/. Handlers run on its own threads, several at
@@ -37,12 +33,13 @@ public:
 
     // Serves until destruction; add the handlers first.
     void start();
-    int port() const { return port_; }
+    int port() const;
 
 private:
-    std::unique_ptr<httplib::Server> server_;
-    int port_;
-    std::thread thread_;
+    class Router;
+
+    std::unique_ptr<Router> router_;
+    std::unique_ptr<HttpSockets> sockets_;
 };
 
 } // namespace orvane::server

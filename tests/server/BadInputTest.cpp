@@ -51,7 +51,7 @@ TEST_F(BadInput, AnImpossibleLengthClosesOnlyThatConnection) {
 
 TEST_F(BadInput, PeersThatStallOrNeverReadHoldNobodyUp) {
     std::deque<WireClient> stalled;
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < 200; ++i)
         stalled.emplace_back(server.gamePort(), server.httpPort()).sendBytes("POST /orv");
     stalled.emplace_back(server).sendBytes(WireClient::frame(msg::Heartbeat, "").substr(0, 10));
 
@@ -63,6 +63,9 @@ TEST_F(BadInput, PeersThatStallOrNeverReadHoldNobodyUp) {
         for (int i = 0; i < 500; ++i)
             world.send(deaf.userId, msg::ChatLine, noise);
     });
+    httplib::Client hurried("127.0.0.1", server.httpPort());
+    hurried.set_read_timeout(std::chrono::seconds(4));
+    EXPECT_TRUE(hurried.Get("/orvaneU8/game/notice"));
     EXPECT_TRUE(enter().request(msg::DamageRefresh).ok());
     EXPECT_TRUE(deaf.awaitClose());
 }
@@ -74,6 +77,11 @@ TEST_F(BadInput, OddHttpRequestsAreTurnedAway) {
         EXPECT_TRUE(WireReply{parseJson(http.Post(login, body, "text/plain")->body).value()}.refused()) << body;
     EXPECT_EQ(http.Post(login, std::string(9000, ' '), "text/plain")->status, 413);
     EXPECT_EQ(http.Post(login, {{"Transfer-Encoding", "chunked"}}, "", "text/plain")->status, 400);
+    httplib::Headers endless;
+    for (int i = 0; i < 100; ++i)
+        endless.emplace("Padding", std::string(1000, 'x'));
+    EXPECT_FALSE(http.Get(notice, endless));
+    EXPECT_EQ(http.Get("/orvaneU8/game/updates/../world.db")->status, 404);
     for (const char* range : {"bytes=0-1,99999-", "bytes=9-2", "bytes=99999999999999999999-", "bytes=-"})
         http.Get(notice, {{"Range", range}});
     EXPECT_EQ(http.Get(notice)->status, 200);
