@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/io/Files.h"
+#include "engine/io/FolderLock.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
@@ -15,6 +16,7 @@ namespace {
 
 using namespace engine;
 
+constexpr const char* kIcon = "Image/UI_main/Img/1.png";
 constexpr Color kNightSky{9, 8, 30};
 
 void prepareFolders(const RuntimeOptions& options) {
@@ -23,9 +25,19 @@ void prepareFolders(const RuntimeOptions& options) {
         throw std::runtime_error("cannot keep saves in " + options.dataDirectory);
 }
 
+// Two games would each write their own picture of the saves over the other's.
+std::unique_ptr<FolderLock> claimSaves(const RuntimeOptions& options) {
+    auto lock = std::make_unique<FolderLock>(Files::writablePath());
+    if (lock->isHeldByAnother())
+        throw std::runtime_error("the game is already running with the saves in " + options.dataDirectory +
+                                 "; a second player needs another --data folder");
+    return lock;
+}
+
 void openWindow(const RuntimeOptions& options) {
     // The game is laid out for one shape of screen; a window of another shape gets bars instead of losing its edges.
     View* view = View::create({.title = "Orvane",
+                               .icon = kIcon,
                                .size = options.windowSize,
                                .frameShape = View::kDefaultSize,
                                .backdrop = kNightSky,
@@ -39,6 +51,7 @@ void openWindow(const RuntimeOptions& options) {
 Runtime::Runtime(const RuntimeOptions& options) {
     Settings::install(options.settings);
     prepareFolders(options);
+    savesLock_ = claimSaves(options);
     openWindow(options);
     activity_ = std::make_unique<Activity>(options.centralServer);
     application_ = std::make_unique<GameApplication>();

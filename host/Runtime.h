@@ -8,7 +8,8 @@
 
 namespace engine {
 class Application;
-}
+class FolderLock;
+} // namespace engine
 
 namespace orvane::host {
 
@@ -34,6 +35,7 @@ public:
     engine::Application& getApplication() { return *application_; }
 
 private:
+    std::unique_ptr<engine::FolderLock> savesLock_;
     std::unique_ptr<Activity> activity_;
     std::unique_ptr<engine::Application> application_;
 };

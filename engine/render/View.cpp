@@ -1,8 +1,11 @@
 #include "engine/render/View.h"
 
 #include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlHandles.h"
+
+#include <SDL_image.h>
 
 namespace engine {
 namespace {
@@ -28,7 +31,7 @@ bool startVideo(bool offscreen) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else {
         // Left to itself, SDL would fall back to drawing where nobody can see it.
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm");
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -36,6 +39,11 @@ bool startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+void setIcon(SDL_Window* window, const std::string& path) {
+    const SdlHandle<SDL_Surface> icon(IMG_Load(Files::fullPath(path).c_str()));
+    if (icon) SDL_SetWindowIcon(window, icon.get());
 }
 
 bool failToOpen() {
@@ -74,6 +82,7 @@ bool View::init(const ViewOptions& options) {
     const Uint32 flags = SDL_RENDERER_ACCELERATED | (options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
     SdlHandle<SDL_Renderer> device(SDL_CreateRenderer(handle.get(), -1, flags));
     if (!device) return failToOpen();
+    if (!options.icon.empty()) setIcon(handle.get(), options.icon);
     window_ = std::make_unique<Window>(std::move(handle), Renderer(std::move(device)));
     closeKeyboard();
     return true;

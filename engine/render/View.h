@@ -22,6 +22,8 @@ enum class ResolutionPolicy {
 
 struct ViewOptions {
     std::string title = {};
+    // The picture in the title bar and the task bar.
+    std::string icon = {};
     // The window's size; when empty, the largest portrait window that fits the display.
     Size size = {};
     // When given, the frame keeps this shape inside a window of any other, as a phone's screen would.

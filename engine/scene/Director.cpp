@@ -85,6 +85,23 @@ void Director::replaceScene(Scene* scene, float fadeSeconds) {
     if (!scene_) stepSceneChange(0);
 }
 
+void Director::pushScene(Scene* scene) {
+    if (!scene) return;
+    if (Scene* top = nextScene_ ? nextScene_ : scene_) coveredScenes_.emplace_back(top);
+    replaceScene(scene);
+}
+
+void Director::popToRootScene() {
+    if (coveredScenes_.empty()) return;
+    replaceScene(coveredScenes_.front());
+    dropCoveredScenes();
+}
+
+void Director::dropCoveredScenes() {
+    for (Scene* scene : std::exchange(coveredScenes_, {}))
+        if (scene != nextScene_ && scene != scene_) scene->cleanup();
+}
+
 bool Director::run(Application& application) {
     if (!application.onLaunch() || !view_) return false;
 
@@ -124,7 +141,10 @@ void Director::stepSceneChange(float seconds) {
 
 void Director::switchTo(RefPtr<Scene> scene) {
     if (scene == scene_) return;
-    leave(scene_);
+    if (std::ranges::count(coveredScenes_, scene_.get(), &RefPtr<Scene>::get) > 0)
+        scene_->onExit();
+    else
+        leave(scene_);
     // The old scene is gone, destructor and all, before the new one enters.
     scene_ = std::move(scene);
     if (scene_) scene_->onEnter();
@@ -146,6 +166,7 @@ void Director::leaveScenes() {
     touchDispatcher_->cancel();
     nextScene_.reset();
     fade_ = {};
+    dropCoveredScenes();
     switchTo(nullptr);
     leave(overlay_);
     overlay_.reset();

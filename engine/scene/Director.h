@@ -47,6 +47,10 @@ public:
     // Shows `scene` from the end of this frame on, or at once if it is the first. With `fadeSeconds` the old scene
     // fades to black and the new one from black, and touches are ignored meanwhile.
     void replaceScene(Scene* scene, float fadeSeconds = 0);
+    // Shows `scene` over the running one, which leaves the screen but keeps its timers and actions for its return.
+    void pushScene(Scene* scene);
+    // Ends every pushed scene and returns to the first; nothing happens when none was pushed.
+    void popToRootScene();
     bool isChangingScene() const { return nextScene_ || fade_.isRunning(); }
 
     // Drawn and touched above every scene, and kept when the scene changes: the place of the host's own dialogs.
@@ -69,7 +73,7 @@ public:
     void step(float seconds);
     // Draws the scene without showing it; `View::present` or `View::capture` follows.
     void draw();
-    // Ends the running scene and the overlay.
+    // Ends every scene and the overlay.
     void leaveScenes();
     // Leaves the scenes, drops all timers, actions and pictures, and closes the view; a new run may follow.
     void shutDown();
@@ -90,6 +94,7 @@ private:
 
     void stepSceneChange(float seconds);
     void switchTo(RefPtr<Scene> scene);
+    void dropCoveredScenes();
 
     Scheduler scheduler_;
     std::unique_ptr<ActionRunner> actionRunner_;
@@ -99,6 +104,7 @@ private:
     RefPtr<View> view_;
     RefPtr<Scene> scene_;
     RefPtr<Scene> nextScene_;
+    std::vector<RefPtr<Scene>> coveredScenes_; // the root first
     RefPtr<Scene> overlay_;
     Fade fade_;
     float contentScale_ = 1;

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter, Escape };
+enum class EditKey { Backspace, Delete, Left, Right, Home, End, Tab, Enter, Escape };
 
 // Something that can be typed into. It gives the keyboard back by itself when it is destroyed.
 class TextInputTarget {

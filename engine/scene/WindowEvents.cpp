@@ -22,6 +22,7 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key) {
     case SDLK_RIGHT: return EditKey::Right;
     case SDLK_HOME: return EditKey::Home;
     case SDLK_END: return EditKey::End;
+    case SDLK_TAB: return EditKey::Tab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return EditKey::Enter;
     case SDLK_ESCAPE: return EditKey::Escape;

@@ -26,6 +26,26 @@ Label* addLine(Node& parent) {
     return label;
 }
 
+void collectFields(Node& node, std::vector<TextField*>& fields) {
+    if (!node.isVisible()) return;
+    if (auto* field = dynamic_cast<TextField*>(&node); field && field->isTouchEnabled()) fields.push_back(field);
+    for (Node* child : node.getChildren())
+        collectFields(*child, fields);
+}
+
+// In reading order within the same tree of widgets; the first follows the last.
+TextField& fieldAfter(TextField& field) {
+    Node* layout = &field;
+    while (dynamic_cast<Widget*>(layout->getParent()))
+        layout = layout->getParent();
+    std::vector<TextField*> fields;
+    collectFields(*layout, fields);
+    std::ranges::stable_sort(fields, std::greater(), [](const TextField* each) { return each->getWorldBox().maxY(); });
+    const auto place = std::ranges::find(fields, &field);
+    if (place == fields.end()) return field;
+    return place + 1 == fields.end() ? *fields.front() : *place[1];
+}
+
 } // namespace
 
 TextField::TextField()
@@ -162,6 +182,7 @@ void TextField::onEditKey(EditKey key) {
     case EditKey::Right: return moveCaretTo(caretIndex_ + 1);
     case EditKey::Home: return moveCaretTo(0);
     case EditKey::End: return moveCaretTo(utf8::length(text_));
+    case EditKey::Tab: return fieldAfter(*this).beginEditing();
     case EditKey::Enter:
     case EditKey::Escape: return endEditing();
     }

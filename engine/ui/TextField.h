@@ -8,7 +8,8 @@ namespace engine {
 class Label;
 
 // One line of text that the player edits. A click gives it the keyboard; Enter, Escape, a touch elsewhere or leaving
-// the screen take it away. A text wider than the field slides to keep the caret in view.
+// the screen take it away, and Tab passes it to the next field of the layout.
+// A text wider than the field slides to keep the caret in view.
 class TextField : public Widget, private TextInputTarget {
 public:
     static TextField* create() { return make<TextField>(); }

@@ -95,6 +95,7 @@ void LayerSetting::toggleEffects() {
 void LayerSetting::logOut() {
     scheduleOnce("SceneLogout::onEnter", [] {
         LoginController::getInstance()->logoutAccount();
+        Director::getInstance()->popToRootScene();
         Director::getInstance()->replaceScene(SceneLogin::create());
     });
 }

@@ -139,6 +139,24 @@ TEST_F(Nodes, ConvertBetweenSpaces) {
     EXPECT_THAT(layer->convertToWorldSpace({360, 640}), IsAt(370, 660));
 }
 
+TEST_F(Nodes, TheRootSceneWaitsUnderPushedOnesWithItsTimers) {
+    Scene* root = make<Traced<Scene>>(trace, "a");
+    root->scheduleOnce(
+        "ring", [&] { trace += "ring"; }, 1);
+    director.replaceScene(root);
+    for (const char* name : {"b", "c"}) {
+        pass();
+        director.pushScene(make<Traced<Scene>>(trace, name));
+    }
+    pass(2);
+    EXPECT_EQ(std::exchange(trace, ""), "+a!a-a+b!b-b+c!c");
+    director.popToRootScene();
+    pass(2);
+    director.popToRootScene();
+    pass();
+    EXPECT_EQ(trace, "~b-c~c+a!aring");
+}
+
 TEST_F(Nodes, AFadeSwapsScenesHalfwayAndIgnoresTouches) {
     director.replaceScene(make<Traced<Scene>>(trace, "a"));
     pass();

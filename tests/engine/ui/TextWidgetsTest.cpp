@@ -68,6 +68,22 @@ TEST_F(Editing, ShowsThePlaceholderTheCompositionAndMasks) {
     EXPECT_EQ(box->getText(), "星a");
 }
 
+TEST_F(Editing, TabGoesDownTheVisibleFieldsOfItsOwnLayoutAndRound) {
+    Panel* form = place(Panel::create(), {0, 100, 400, 400});
+    std::array<TextField*, 4> fromBottom;
+    for (int row = 0; TextField * &field : fromBottom) {
+        field = TextField::create();
+        field->setPosition(0, 100 * row++);
+        form->addChild(field);
+    }
+    fromBottom[1]->setVisible(false);
+    fromBottom[3]->beginEditing();
+    for (const int expected : {2, 0, 3}) {
+        keyboard.pressKey(EditKey::Tab);
+        EXPECT_TRUE(fromBottom[expected]->isEditing()) << expected;
+    }
+}
+
 TEST_F(Editing, ANumericBoxTakesOnlyDigits) {
     box->setNumeric(true);
     keyboard.type("-1.5e３2");
