@@ -1,4 +1,4 @@
-# What ./play and ./test share: installing what is missing, and building. Sourced from the repository's root.
+# What the scripts share: messages, installing what is missing, and building. The last two run in the repository's root.
 
 say() { printf '==> %s\n' "$*"; }
 
@@ -23,7 +23,7 @@ install_packages() {
     say "Installing ${missing[*]}"
     local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -qq)
     if ((EUID != 0)); then
-        { command -v sudo >/dev/null && sudo -v; } ||
+        { command -v sudo >/dev/null && sudo true; } ||
             fail "Installing needs administrator rights: run 'apt-get install ${missing[*]}' as root and try again."
         apt=(sudo "${apt[@]}")
     fi
