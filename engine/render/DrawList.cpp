@@ -5,9 +5,9 @@
 namespace engine {
 namespace {
 
-SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination) {
-    return SDL_ComposeCustomBlendMode(source, destination, SDL_BLENDOPERATION_ADD, source, destination,
-                                      SDL_BLENDOPERATION_ADD);
+SDL_BlendMode blendMode(SDL_BlendFactor source, SDL_BlendFactor destination,
+                        SDL_BlendOperation operation = SDL_BLENDOPERATION_ADD) {
+    return SDL_ComposeCustomBlendMode(source, destination, operation, source, destination, operation);
 }
 
 const SDL_BlendMode kOver = blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -32,6 +32,20 @@ void setFiltering(SDL_Renderer* device, SDL_Texture* texture, bool filters) {
     // The mode takes effect at once, also for calls that are still queued.
     SDL_RenderFlush(device);
     SDL_SetTextureScaleMode(texture, wanted);
+}
+
+// Without shaders: the threshold is subtracted, and what is left is doubled until it saturates.
+void hardenMask(SDL_Renderer* device, const Material& step) {
+    constexpr int kAlphaBits = 8;
+    const auto fill = [device](SDL_BlendMode mode, std::uint8_t alpha) {
+        SDL_SetRenderDrawBlendMode(device, mode);
+        SDL_SetRenderDrawColor(device, 0, 0, 0, alpha);
+        SDL_RenderFillRect(device, nullptr);
+    };
+    clipTo(device, step.clip);
+    fill(blendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT), step.threshold);
+    for (int bit = 0; bit < kAlphaBits; ++bit)
+        fill(blendMode(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE), kOpaque);
 }
 
 void copyOnto(SDL_Renderer* device, SDL_Texture* target, SDL_Texture* source, SDL_BlendMode mode, PixelBox clip) {
@@ -73,6 +87,7 @@ void DrawList::submit(const Device& device, Color backdrop) {
         case DrawCall::Kind::Triangles: drawTriangles(device.get(), call); break;
         case DrawCall::Kind::BeginMaskedContent:
         case DrawCall::Kind::BeginMask: pushCanvas(device); break;
+        case DrawCall::Kind::HardenMask: hardenMask(device.get(), call.material); break;
         case DrawCall::Kind::KeepInsideMask:
         case DrawCall::Kind::KeepOutsideMask: applyMask(device.get(), call); break;
         }

@@ -24,12 +24,14 @@ struct Material {
     float globalZ = 0;
     // Off where texels fall exactly on pixels.
     bool filters = true;
+    // Of a step that hardens a mask: the highest alpha that counts as clear.
+    std::uint8_t threshold = 0;
 
     bool operator==(const Material&) const = default;
 };
 
 struct DrawCall {
-    enum class Kind { Triangles, BeginMaskedContent, BeginMask, KeepInsideMask, KeepOutsideMask };
+    enum class Kind { Triangles, BeginMaskedContent, BeginMask, HardenMask, KeepInsideMask, KeepOutsideMask };
 
     Kind kind;
     Material material;

@@ -146,6 +146,12 @@ bool Renderer::clipTo(const Rect& worldBox) {
     return scope_.clip.width > 0 && scope_.clip.height > 0;
 }
 
+void Renderer::hardenMask(float threshold) {
+    Material step = material(nullptr, true);
+    step.threshold = static_cast<std::uint8_t>(std::clamp(threshold, 0.f, 1.f) * kOpaque);
+    drawList_.addMaskStep(DrawCall::Kind::HardenMask, step);
+}
+
 void Renderer::setGlobalZ(float z) {
     // Masked content must stay between the steps that mask it.
     if (maskDepth_ == 0) scope_.globalZ = z;

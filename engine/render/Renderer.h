@@ -57,6 +57,8 @@ public:
     // In this order: the content is drawn, then the mask, and the content stays where the mask is opaque.
     void beginMaskedContent();
     void beginMask();
+    // Optional: makes the mask opaque where its alpha is above `threshold` (0 to 1), and clear elsewhere.
+    void hardenMask(float threshold);
     void endMask(bool inverted);
 
 private:

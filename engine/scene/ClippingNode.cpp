@@ -18,6 +18,7 @@ void ClippingNode::drawContents(Renderer& renderer, const DrawState& state) {
     Node::drawContents(renderer, state);
     renderer.beginMask();
     if (stencil_) stencil_->visit(renderer, {state.transform, {}});
+    if (alphaThreshold_ < 1) renderer.hardenMask(alphaThreshold_);
     renderer.endMask(inverted_);
 }
 

@@ -177,6 +177,17 @@ TEST_F(Drawing, AStencilKeepsItsInsideOrItsOutside) {
                 ElementsAre(Shows(kBlue), Shows(kRed), Shows(kBlue)));
 }
 
+TEST_F(Drawing, AThresholdTakesAFaintStencilWhollyOrNotAtAll) {
+    fill(kBlue, {0, 0, 720, 1280});
+    ClippingNode* clip = put(ClippingNode::create(ColorLayer::create(kGreen, 100, {40, 40})), {100, 100, 0, 0});
+    fill(kRed, {0, 0, 100, 100}, clip);
+    for (const auto& [threshold, shown] : {std::pair{0.38f, kRed}, {0.4f, kBlue}}) {
+        clip->setAlphaThreshold(threshold);
+        draw();
+        EXPECT_THAT((std::array{at(120, 120), at(190, 190)}), ElementsAre(Shows(shown), Shows(kBlue)));
+    }
+}
+
 TEST_F(Drawing, RadialProgressSweepsFromTwelveEitherWay) {
     RadialProgress* ring = put(RadialProgress::create(flagFile()), {0, 0, 100, 100});
     ring->setPercentage(25);
