@@ -34,6 +34,11 @@ Rules allRules() {
     addMailRules(rules);
     addChatRules(rules);
     addFriendRules(rules);
+
+    addGoalRules(rules); // counts a deed before the tasks and activities hear of it
+    addTaskRules(rules);
+    addActivityRules(rules);
+    addSignRules(rules);
     return rules;
 }
 

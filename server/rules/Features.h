@@ -8,6 +8,7 @@ struct Rules;
 Rules allRules();
 
 // Each feature's part of it, defined in the feature's own file.
+void addActivityRules(Rules& rules);
 void addAdRules(Rules& rules);
 void addArenaRules(Rules& rules);
 void addArenaStoreRules(Rules& rules);
@@ -19,6 +20,7 @@ void addFriendRules(Rules& rules);
 void addEquipmentRules(Rules& rules);
 void addGemRules(Rules& rules);
 void addGiftCodeRules(Rules& rules);
+void addGoalRules(Rules& rules);
 void addGuideRules(Rules& rules);
 void addHeroRules(Rules& rules);
 void addInventoryRules(Rules& rules);
@@ -28,5 +30,7 @@ void addOfflineRules(Rules& rules);
 void addRankingRules(Rules& rules);
 void addShopRules(Rules& rules);
 void addVipRules(Rules& rules);
+void addSignRules(Rules& rules);
+void addTaskRules(Rules& rules);
 
 } // namespace orvane::server

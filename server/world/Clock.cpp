@@ -16,6 +16,11 @@ int Clock::dayOf(Seconds time) {
     return static_cast<int>((time + calendar(time).tm_gmtoff) / kDay);
 }
 
+Seconds Clock::startOf(int day) {
+    std::tm midnight{.tm_mday = 1 + day, .tm_year = 1970 - 1900, .tm_isdst = -1};
+    return std::mktime(&midnight);
+}
+
 std::tm Clock::calendar(Seconds time) {
     const std::time_t instant = time;
     std::tm local{};

@@ -26,6 +26,8 @@ public:
     void advance(double seconds);
 
     static int dayOf(Seconds time);
+    // The local midnight at which that day begins.
+    static Seconds startOf(int day);
     static std::tm calendar(Seconds time);
     // "2026-03-10 12:00:00"
     static std::string dateAndTime(Seconds time);
