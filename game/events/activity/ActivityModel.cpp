@@ -1,8 +1,7 @@
 #include "game/events/activity/ActivityModel.h"
 
-#include "engine/core/Scheduler.h"
-#include "engine/scene/Director.h"
 #include "game/events/activity/ActivityController.h"
+#include "game/framework/Engine.h"
 #include "game/framework/net/BigNumberJson.h"
 #include "game/framework/utils/LocalTimer.h"
 #include "game/framework/utils/StringFormat.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr const char* kTickerKey = "ActivityModel::update";
 constexpr float kTickSeconds = 1;
 constexpr int kActivityIdDigits = 5;
-
-engine::Scheduler& scheduler() {
-    return engine::Director::getInstance()->getScheduler();
-}
 
 ACTIVITY_REWARD_DATA_INFO readEntry(JsonView json) {
     const JsonView condition = json["activity_condition"];
@@ -192,11 +187,11 @@ std::vector<ACTIVITY_REWARD_DATA_INFO> ActivityModel::getRewardPropList(int acti
     const auto entries = rewardDataMap_.find(activityId);
     if (entries == rewardDataMap_.end()) return list;
 
-    const ACTIVITY_SELF_DATA_INFO* progress = getSelfDataInfo(activityId);
+    const ACTIVITY_SELF_DATA_INFO& progress = getSelfDataInfo(activityId);
     for (auto [number, entry] : entries->second) {
-        if (progress && isFindObjInVec(progress->finishList, number))
+        if (isFindObjInVec(progress.finishList, number))
             entry.rewardState = ActivityRewardState::Reached;
-        else if (progress && isFindObjInVec(progress->endList, number))
+        else if (isFindObjInVec(progress.endList, number))
             entry.rewardState = ActivityRewardState::Claimed;
         list.push_back(std::move(entry));
     }
@@ -204,10 +199,17 @@ std::vector<ACTIVITY_REWARD_DATA_INFO> ActivityModel::getRewardPropList(int acti
     return list;
 }
 
-const ACTIVITY_SELF_DATA_INFO* ActivityModel::getSelfDataInfo(int activityId) const {
+const ACTIVITY_SELF_DATA_INFO& ActivityModel::getSelfDataInfo(int activityId) const {
+    static const ACTIVITY_SELF_DATA_INFO kNone;
     const auto last = std::ranges::find(selfDataInfoList_.rbegin(), selfDataInfoList_.rend(), activityId,
                                         &ACTIVITY_SELF_DATA_INFO::actId);
-    return last == selfDataInfoList_.rend() ? nullptr : &*last;
+    return last == selfDataInfoList_.rend() ? kNone : *last;
+}
+
+FundState ActivityModel::getFundState() const {
+    const ACTIVITY_SELF_DATA_INFO& progress = getSelfDataInfo(kGrowthFundId);
+    if (progress.actId != kGrowthFundId) return FundState::Unknown;
+    return progress.buyTimesMap.empty() ? FundState::OnOffer : FundState::Bought;
 }
 
 void ActivityModel::updateActInfoFunc(int activityId) {

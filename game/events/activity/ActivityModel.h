@@ -15,6 +15,8 @@ enum class ACTIVITY_EVENT_TYPE {
     ProgressLoaded,
 };
 
+enum class FundState { Unknown, OnOffer, Bought };
+
 // The timed activities with their entries and the player's progress. It starts and ends them by the server's clock.
 class ActivityModel : public Model<ActivityModel> {
 public:
@@ -37,10 +39,11 @@ public:
     const Activities& getActDataInfoListCur() const { return actDataInfoListCur_; }
     // An activity's entries: the claimable ones first, the claimed ones last.
     std::vector<ACTIVITY_REWARD_DATA_INFO> getRewardPropList(int activityId) const;
-    // Null when the server has sent none.
-    const ACTIVITY_SELF_DATA_INFO* getSelfDataInfo(int activityId) const;
+    // An empty progress when the server has sent none.
+    const ACTIVITY_SELF_DATA_INFO& getSelfDataInfo(int activityId) const;
     const ACTIVITY_REWARD_TEMP& getLastReward() const { return lastReward_; }
     std::int64_t getCurSerTime() const { return curSerTime_; }
+    FundState getFundState() const;
     // What it takes to buy the growth fund.
     int getVipLimit() const { return vipLimit_; }
     int getDiamondLimit() const { return diamondLimit_; }

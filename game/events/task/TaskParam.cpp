@@ -1,5 +1,6 @@
 #include "game/events/task/TaskParam.h"
 
+#include "game/framework/data/ItemIds.h"
 #include "game/framework/data/RowData.h"
 #include "game/framework/utils/StringFormat.h"
 
@@ -19,6 +20,15 @@ constexpr char kAmountMarker = 'N';
 tagTask_Reward_Info tagTask_Reward_Info::fromRow(const RowData& row, ValueUnit gold) {
     const std::map<int, int> items = StringFormat::intMap(row.getStringData("item"));
     return {gold, row.getLongData("diamond"), {items.begin(), items.end()}};
+}
+
+std::vector<std::pair<int, std::string>> tagTask_Reward_Info::amountTexts() const {
+    std::vector<std::pair<int, std::string>> texts;
+    for (const auto& [templateId, amount] : items)
+        texts.emplace_back(templateId, std::to_string(amount));
+    if (gold.isValid()) texts.emplace_back(item::kGold, gold.toString(false));
+    if (diamond > 0) texts.emplace_back(item::kDiamond, std::to_string(diamond));
+    return texts;
 }
 
 void TaskParam::readRow(const RowData& row) {

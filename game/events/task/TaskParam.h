@@ -20,6 +20,9 @@ struct tagTask_Reward_Info {
     // The diamonds and items of a TASK or TASKACTIVE row; the two tables write their gold differently.
     static tagTask_Reward_Info fromRow(const RowData& row, ValueUnit gold);
 
+    // Template ids and amounts as they are shown: the items, then any gold, then any diamonds.
+    std::vector<std::pair<int, std::string>> amountTexts() const;
+
     ValueUnit gold;
     std::int64_t diamond = 0;
     std::vector<std::pair<int, int>> items; // template ids and amounts

@@ -38,6 +38,11 @@ public:
     void onEnter() override;
     void updateSelf(const ObserverEvent& event) override;
 
+    // What the buttons do, gates included; a task's go button leads the same ways.
+    void btClick(TOOLBAR_ITEM_TAG tag);
+    void openSignIn();
+    void openArena();
+
     // Does not ask the gate.
     void showView(TOOLBAR_ITEM_TAG tag);
     void turnToShop() { showView(TOOLBAR_ITEM_TAG::Shop); }
@@ -56,7 +61,6 @@ private:
     void addToolbarItem(std::string_view buttonName, TOOLBAR_ITEM_TAG tag);
     void setItemCallback(TOOLBAR_ITEM_TAG tag, std::function<void()> callback);
     tag_ToolBarBottomItem* getItembyType(TOOLBAR_ITEM_TAG tag);
-    void btClick(TOOLBAR_ITEM_TAG tag);
     void clearView(bool now);
     void addOverlay(Node* screen, const std::string& name);
     void updateUIMainInfo();

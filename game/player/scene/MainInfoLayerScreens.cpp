@@ -6,8 +6,12 @@
 #include "game/commerce/charge/LayerFirstCharge.h"
 #include "game/commerce/shop/ShopMainLayer.h"
 #include "game/equipment/EquipPackLayer.h"
+#include "game/events/activity/ActivityLayer.h"
+#include "game/events/activity/ActivityModel.h"
 #include "game/events/arena/AreaLayer.h"
 #include "game/events/rank/RankLayer.h"
+#include "game/events/sign/LayerSign.h"
+#include "game/events/task/TaskLayer.h"
 #include "game/framework/Screen.h"
 #include "game/player/heroes/RoleLayer.h"
 #include "game/player/scene/MainInfoLayer.h"
@@ -30,6 +34,7 @@ void MainInfoLayer::bindToolbar() {
     setItemCallback(Cards, [this] { addView(CardLayer::create()); });
     setItemCallback(Shop, [this] { addView(ShopMainLayer::create()); });
     setItemCallback(Social, [this] { addView(LayerSocial::create()); });
+    setItemCallback(Tasks, [this] { addView(TaskLayer::create()); });
 }
 
 void MainInfoLayer::bindSideButtons() {
@@ -49,6 +54,15 @@ void MainInfoLayer::bindSideButtons() {
     onTap(root_, "Btn_Video", [] {
         if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();
     });
+    onTap(root_, "Button_Sign", [this] { openSignIn(); });
+    onTap(root_, "Btn_Activity", [this] {
+        ActivityModel::getInstance()->initData();
+        addOverlay(ActivityLayer::create(), "ActivityLayer");
+    });
+}
+
+void MainInfoLayer::openSignIn() {
+    addOverlay(LayerSign::create(), "LayerSign");
 }
 
 } // namespace orvane
