@@ -99,7 +99,7 @@ TEST_F(Events, TheCalendarAdvancesByDaysSignedAndTheStreakOutlastsTheMonth) {
     EXPECT_TRUE(sign(client, 2).refused());
     for (int cell = 1; cell <= 8; ++cell) { // on the 10th, the 13th and so on to the 31st
         if (cell > 1) server.advanceTime(3 * kDay);
-        if (cell == 7) EXPECT_TRUE(sign(client, 1, 2).refused());
+        EXPECT_TRUE(cell > 7 || sign(client, 1, 2).refused());
         EXPECT_EQ(sign(client, cell)["sign_table"]["monthNum"], cell);
         EXPECT_TRUE(sign(client, cell).refused());
         EXPECT_TRUE(sign(client, cell + 1).refused());
