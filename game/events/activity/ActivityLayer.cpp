@@ -18,6 +18,12 @@ const ActivityModel::Activities& currentActivities() {
     return ActivityModel::getInstance()->getActDataInfoListCur();
 }
 
+tagElementInfo getElementInfoFunc(const ACTIVITY_REWARD_TEMP& reward) {
+    for (const ACTIVITY_REWARD_DATA_INFO& entry : ActivityModel::getInstance()->getRewardPropList(reward.activity_Id))
+        if (entry.activity_Num == reward.activity_Num) return tagElementInfo::of(entry.rewardProps);
+    return {};
+}
+
 } // namespace
 
 bool ActivityLayer::init() {
@@ -65,10 +71,14 @@ Widget* ActivityLayer::getActivityIcon(const ACTIVITY_DATA_INFO& activity) {
     icon->setTag(activity.activityId);
     styleText(icon, "Lab_Name", kIconName, activity.actName);
     if (auto* button = icon->find<Button>("Btn_Icon")) {
-        button->loadTextures(activityPicture(activity.iconRes), {}, activityPicture(activity.iconRes, "_1"));
-        onTap(button, [this, id = activity.activityId] { updataCurActFunc(id, true); });
+        iconAddPicFunc(button, activity.iconRes);
+        onTap(button, [this, id = activity.activityId] { btnAdvanceClick(id); });
     }
     return icon;
+}
+
+void ActivityLayer::btnAdvanceClick(int activityId) {
+    updataCurActFunc(activityId, true);
 }
 
 // The disabled picture marks the chosen icon.
@@ -102,11 +112,7 @@ void ActivityLayer::updataCurActFunc(int activityId, bool toTop) {
 }
 
 void ActivityLayer::showLastReward() {
-    const ActivityModel* model = ActivityModel::getInstance();
-    const ACTIVITY_REWARD_TEMP& last = model->getLastReward();
-    for (const ACTIVITY_REWARD_DATA_INFO& entry : model->getRewardPropList(last.activity_Id))
-        if (entry.activity_Num == last.activity_Num)
-            addChild(LayerGetElement::create(tagElementInfo::of(entry.rewardProps)), kRewardPopZ);
+    addChild(LayerGetElement::create(getElementInfoFunc(ActivityModel::getInstance()->getLastReward())), kRewardPopZ);
 }
 
 // --- The count-down ---

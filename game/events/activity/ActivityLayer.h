@@ -25,6 +25,7 @@ private:
     void initMainUI();
     void initActivityIcon();
     Widget* getActivityIcon(const ACTIVITY_DATA_INFO& activity);
+    void btnAdvanceClick(int activityId);
     void updateActivityIcon();
     void scrollToShownIcon();
     void updataCurActFunc(int activityId, bool toTop = false);

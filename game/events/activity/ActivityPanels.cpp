@@ -1,5 +1,6 @@
 // The activities screen's five panels, one for each stencil.
 #include "game/commerce/charge/ChargeController.h"
+#include "game/commerce/charge/LayerCharge.h"
 #include "game/events/activity/ActivityController.h"
 #include "game/events/activity/ActivityLayer.h"
 #include "game/events/activity/ActivityModel.h"
@@ -65,7 +66,7 @@ void ActivityLayer::updataBagDataFunc(const ACTIVITY_DATA_INFO& activity, bool t
     Node* panel = find(names.panel);
     panel->setVisible(true);
     styleText(panel, "Lab_Title", kTitle, activity.actName);
-    panel->find<ImageView>("Img_PicShow")->loadTexture(activityPicture(activity.pictureRes));
+    imgAddPicFunc(panel->find<ImageView>("Img_PicShow"), activity.pictureRes);
     if (names.rows) updataRewardDataListFunc(panel->find<ListView>(names.rows), activity, toTop);
 
     switch (activity.stencilType) {
@@ -138,6 +139,8 @@ void ActivityLayer::updataRewardDataListFunc(ListView* list, const ACTIVITY_DATA
     if (toTop) list->jumpToTop();
 }
 
-void ActivityLayer::btnGoJudgeFunc() {}
+void ActivityLayer::btnGoJudgeFunc() {
+    addChild(LayerCharge::create(CHARGE_LAYER_OPEN_TYPE::Elsewhere), 0, "LayerCharge");
+}
 
 } // namespace orvane

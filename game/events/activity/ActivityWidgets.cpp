@@ -74,10 +74,18 @@ Widget* loadRow(std::string_view layout, const ACTIVITY_REWARD_DATA_INFO& entry)
     return row;
 }
 
+std::string activityPicture(int number, const char* suffix = "") {
+    return StringFormat::format("Image/UI_ACTIVITY/ActivityImg/%d%s.png", number, suffix);
+}
+
 } // namespace
 
-std::string activityPicture(int number, const char* suffix) {
-    return StringFormat::format("Image/UI_ACTIVITY/ActivityImg/%d%s.png", number, suffix);
+void imgAddPicFunc(ImageView* banner, int picture) {
+    banner->loadTexture(activityPicture(picture));
+}
+
+void iconAddPicFunc(Button* icon, int picture) {
+    icon->loadTextures(activityPicture(picture), {}, activityPicture(picture, "_1"));
 }
 
 Widget* getActivityItem(const ACTIVITY_DATA_INFO& activity, const ACTIVITY_REWARD_DATA_INFO& entry,

@@ -8,8 +8,9 @@
 // The rows and small parts of the activities screen's panels. Each is drawn from ActivityModel as it is now.
 namespace orvane {
 
-// The path of an activity's icon or banner.
-std::string activityPicture(int number, const char* suffix = "");
+// Give a banner, and an icon of the strip, the activity picture of that number.
+void imgAddPicFunc(ImageView* banner, int picture);
+void iconAddPicFunc(Button* icon, int picture);
 
 // The row of a goal. `onGo` is what the go button of a recharge goal does.
 Widget* getActivityItem(const ACTIVITY_DATA_INFO& activity, const ACTIVITY_REWARD_DATA_INFO& entry,

@@ -49,8 +49,7 @@ void TaskLayer::initUI() {
     styleText(dailyPage_, "Label_Active", kActiveness);
     styleText(dailyPage_, "Label_ActivePoint", kActiveness);
     for (int index = 0; index < TaskModel::kBoxCount; ++index) {
-        Widget* box = onTap(dailyPage_, boxWidget("IMG_ActiveReward", index),
-                            [index] { TaskController::getInstance()->sendGetActiveReward(index); });
+        Widget* box = onTap(dailyPage_, boxWidget("IMG_ActiveReward", index), [index] { onRewardBoxClicked(index); });
         if (box) box->setTouchEnabled(false);
     }
     switchTab(TAB_TAG::Daily, false);
@@ -60,6 +59,10 @@ void TaskLayer::onEnter() {
     TransLayer::onEnter();
     observe<TaskModel>();
     TaskController::getInstance()->sendGetTaskListMsg();
+}
+
+void TaskLayer::onRewardBoxClicked(int index) {
+    TaskController::getInstance()->sendGetActiveReward(index);
 }
 
 void TaskLayer::dispose() {

@@ -25,6 +25,7 @@ public:
 
 private:
     void initUI();
+    static void onRewardBoxClicked(int index);
     void switchTab(TAB_TAG tab, bool reload);
     void initList();
     void updateTaskFlag();

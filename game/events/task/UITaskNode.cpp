@@ -30,7 +30,7 @@ void goTo(Destination destination, MainInfoLayer& hud) {
     case Destination::Shop: return hud.btClick(TOOLBAR_ITEM_TAG::Shop);
     case Destination::Friends: return hud.btClick(TOOLBAR_ITEM_TAG::Social);
     case Destination::SignIn: return hud.openSignIn();
-    case Destination::Arena: return hud.hideView(false);
+    case Destination::Arena: return hud.openArena();
     }
 }
 

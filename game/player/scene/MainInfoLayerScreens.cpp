@@ -47,10 +47,7 @@ void MainInfoLayer::bindSideButtons() {
         if (FunctionManager::getInstance()->isFunctionOpen(FUNCTION_TYPE::Ranking))
             addOverlay(RankLayer::create(), "RankLayer");
     });
-    onTap(root_, "Button_PVP", [this] {
-        if (FunctionManager::getInstance()->isFunctionOpen(FUNCTION_TYPE::Arena))
-            addOverlay(AreaLayer::create(), "AreaLayer");
-    });
+    onTap(root_, "Button_PVP", [this] { openArena(); });
     onTap(root_, "Btn_Video", [] {
         if (ADManager::getInstance()->isReadyPlay()) ADManager::getInstance()->playVideo();
     });
@@ -63,6 +60,11 @@ void MainInfoLayer::bindSideButtons() {
 
 void MainInfoLayer::openSignIn() {
     addOverlay(LayerSign::create(), "LayerSign");
+}
+
+void MainInfoLayer::openArena() {
+    if (FunctionManager::getInstance()->isFunctionOpen(FUNCTION_TYPE::Arena))
+        addOverlay(AreaLayer::create(), "AreaLayer");
 }
 
 } // namespace orvane
