@@ -59,10 +59,36 @@ PixelBox Bitmap::findInk() const {
     return left < right ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
 }
 
-bool Bitmap::isOpaque() const {
-    for (const Pixel& pixel : pixels)
-        if (pixel.a != kOpaque) return false;
-    return true;
+PixelBox Bitmap::findSolid() const {
+    // The opaque stretch of a row that passes through the middle column, as a box of the picture's height.
+    const auto stretchOf = [this](int y) {
+        if (y < 0 || y >= height || width == 0 || at(width / 2, y).a != kOpaque) return PixelBox{};
+        int left = width / 2;
+        int right = left;
+        while (left > 0 && at(left - 1, y).a == kOpaque)
+            --left;
+        while (right < width && at(right, y).a == kOpaque)
+            ++right;
+        return PixelBox::between(left, 0, right, height);
+    };
+
+    // The box grows a row at a time, up or down, whichever narrows it less.
+    int top = height / 2;
+    int bottom = top;
+    PixelBox columns{0, 0, width, height};
+    PixelBox above = stretchOf(top - 1);
+    PixelBox below = stretchOf(bottom);
+    PixelBox best;
+    while (!columns.isEmpty()) {
+        const bool growsUp = columns.intersection(above).width > columns.intersection(below).width;
+        columns = columns.intersection(growsUp ? above : below);
+        if (growsUp)
+            above = stretchOf(--top - 1);
+        else
+            below = stretchOf(++bottom);
+        best = std::ranges::max(best, PixelBox{columns.x, top, columns.width, bottom - top}, {}, &PixelBox::area);
+    }
+    return best;
 }
 
 } // namespace engine

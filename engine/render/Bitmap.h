@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/render/PixelBox.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,13 +15,6 @@ struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
     bool operator==(const Pixel&) const = default;
-};
-
-// Whole pixels, from the top left.
-struct PixelBox {
-    int x = 0, y = 0, width = 0, height = 0;
-
-    bool operator==(const PixelBox&) const = default;
 };
 
 // A picture in main memory, top row first. Usable on any thread.
@@ -38,7 +32,8 @@ struct Bitmap {
 
     // The smallest box around all that is not clear.
     PixelBox findInk() const;
-    bool isOpaque() const;
+    // A large box around the middle in which every pixel is opaque: all of a backdrop, the inside of a panel.
+    PixelBox findSolid() const;
     // Bytes per row.
     int pitch() const { return width * static_cast<int>(sizeof(Pixel)); }
 

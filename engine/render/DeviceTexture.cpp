@@ -17,9 +17,16 @@ int reduced(int length, std::size_t level) {
     return std::max(1, length >> level);
 }
 
+std::size_t levelFor(float scale) {
+    std::size_t level = 0;
+    for (; scale < 0.5f && level < kMostReductions; scale *= 2)
+        ++level;
+    return level;
+}
+
 } // namespace
 
-DeviceTexture::DeviceTexture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), opaque_(bitmap.isOpaque()) {
+DeviceTexture::DeviceTexture(Bitmap bitmap) : width_(bitmap.width), height_(bitmap.height), solid_(bitmap.findSolid()) {
     const PixelBox ink = bitmap.findInk();
     ink_ = {ink.x - kInkMargin, ink.y - kInkMargin, ink.width + 2 * kInkMargin, ink.height + 2 * kInkMargin};
     account(bitmap.pixels.size() * sizeof(Pixel));
@@ -39,6 +46,16 @@ DeviceTexture::~DeviceTexture() {
         SDL_DestroyTexture(level);
 }
 
+Rect DeviceTexture::getSolid(float scale) const {
+    // Filtering mixes in the neighbours, of which there are none beyond the picture's edge.
+    const int margin = levelFor(scale) == 0 ? 1 : 2 * kInkMargin;
+    const auto marginUnless = [margin](bool atEdge) { return atEdge ? 0 : margin; };
+    return PixelBox::between(solid_.x + marginUnless(solid_.x == 0), solid_.y + marginUnless(solid_.y == 0),
+                             solid_.right() - marginUnless(solid_.right() == width_),
+                             solid_.bottom() - marginUnless(solid_.bottom() == height_))
+        .toRect();
+}
+
 SDL_Texture* DeviceTexture::handle(const Device& device, float scale) {
     if (levels_.empty()) {
         SDL_UpdateTexture(addLevel(device, SDL_TEXTUREACCESS_STATIC), nullptr, unsent_.pixels.data(), unsent_.pitch());
@@ -46,9 +63,7 @@ SDL_Texture* DeviceTexture::handle(const Device& device, float scale) {
     }
     if (isLost()) return nullptr;
 
-    std::size_t level = 0;
-    for (; scale < 0.5f && level < kMostReductions; scale *= 2)
-        ++level;
+    const std::size_t level = levelFor(scale);
     while (levels_.size() <= level)
         addReducedLevel(device);
     return levels_[level];

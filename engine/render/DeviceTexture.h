@@ -25,11 +25,13 @@ public:
     DeviceTexture& operator=(const DeviceTexture&) = delete;
 
     Size getSize() const { return {width_, height_}; }
-    bool isOpaque() const { return opaque_; }
+    bool isOpaque() const { return solid_ == PixelBox{0, 0, width_, height_}; }
     // The device that held the pixels is gone.
     bool isLost() const { return !levels_.empty() && device_.expired(); }
     // Outside this part the picture is clear, even when filtered.
     const Rect& getInk() const { return ink_; }
+    // Inside this part it is opaque, even when filtered for drawing at that scale.
+    Rect getSolid(float scale) const;
 
     // For a picture drawn at under half its size this is a reduced copy, which does not shimmer.
     SDL_Texture* handle(const Device& device, float scale = 1);
@@ -44,7 +46,7 @@ private:
 
     int width_;
     int height_;
-    bool opaque_ = false;
+    PixelBox solid_;
     Rect ink_;
     std::size_t bytes_ = 0;
     Bitmap unsent_;

@@ -57,30 +57,17 @@ void copyOnto(SDL_Renderer* device, SDL_Texture* target, SDL_Texture* source, SD
 
 } // namespace
 
-void DrawList::clear() {
-    calls_.clear();
-    vertices_.clear();
-    nextSequence_ = 0;
+void DrawList::add(const Material& material, float globalZ, const Quad& quad, const PixelBox& solid) {
+    entries_.push_back({DrawCall::Kind::Triangles, material, globalZ, entries_.size(), quad, solid});
 }
 
-void DrawList::add(const Material& material, std::span<const DrawVertex> vertices) {
-    const bool joins = !calls_.empty() && calls_.back().kind == DrawCall::Kind::Triangles &&
-                       calls_.back().material == material && calls_.back().sequence + 1 == nextSequence_;
-    if (!joins) calls_.push_back({DrawCall::Kind::Triangles, material, vertices_.size(), 0, nextSequence_++});
-    calls_.back().vertexCount += vertices.size();
-    vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-}
-
-void DrawList::addMaskStep(DrawCall::Kind kind, const Material& material) {
-    calls_.push_back({kind, material, 0, 0, nextSequence_++});
-}
-
-void DrawList::dropCoveredBy(float globalZ) {
-    std::erase_if(calls_, [globalZ](const DrawCall& call) { return call.material.globalZ <= globalZ; });
+void DrawList::addMaskStep(DrawCall::Kind kind, const Material& material, float globalZ) {
+    entries_.push_back({kind, material, globalZ, entries_.size()});
 }
 
 void DrawList::submit(const Device& device, Color backdrop) {
-    std::ranges::sort(calls_, {}, [](const DrawCall& call) { return std::pair(call.material.globalZ, call.sequence); });
+    findVisible();
+    batchVisible();
     wipe(device.get(), backdrop, kOpaque);
     for (const DrawCall& call : calls_) {
         switch (call.kind) {
@@ -93,6 +80,45 @@ void DrawList::submit(const Device& device, Color backdrop) {
         }
     }
     SDL_RenderFlush(device.get());
+}
+
+void DrawList::findVisible() {
+    const auto depth = [](const Entry& entry) { return std::pair(entry.globalZ, entry.sequence); };
+    if (!std::ranges::is_sorted(entries_, {}, depth)) std::ranges::sort(entries_, {}, depth);
+
+    visible_.clear();
+    occlusion_.clear();
+    for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+        if (entry->kind == DrawCall::Kind::Triangles)
+            keepVisibleParts(*entry);
+        else
+            visible_.push_back(*entry);
+        occlusion_.cover(entry->solid.intersection(entry->material.clip));
+    }
+}
+
+void DrawList::keepVisibleParts(const Entry& entry) {
+    const PixelBox box = PixelBox::around(entry.quad.bounds()).intersection(entry.material.clip);
+    const std::span<const PixelBox> pieces = occlusion_.uncovered(box);
+    if (pieces.empty()) return;
+    if (pieces.front() == box || !entry.quad.isUpright()) return visible_.push_back(entry);
+    for (const PixelBox& piece : pieces)
+        visible_.emplace_back(entry).quad = entry.quad.croppedTo(piece);
+}
+
+void DrawList::batchVisible() {
+    calls_.clear();
+    vertices_.clear();
+    for (auto entry = visible_.rbegin(); entry != visible_.rend(); ++entry) {
+        const bool isQuad = entry->kind == DrawCall::Kind::Triangles;
+        const bool joins =
+            isQuad && !calls_.empty() && calls_.back().kind == entry->kind && calls_.back().material == entry->material;
+        if (!joins) calls_.push_back({entry->kind, entry->material, vertices_.size(), 0});
+        if (!isQuad) continue;
+        const auto& [a, b, c, d] = entry->quad.corners;
+        vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+        calls_.back().vertexCount = vertices_.size() - calls_.back().firstVertex;
+    }
 }
 
 void DrawList::drawTriangles(SDL_Renderer* device, const DrawCall& call) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/render/DeviceTexture.h"
+#include "engine/render/Occlusion.h"
+#include "engine/render/Quad.h"
 
 #include <list>
 #include <span>
@@ -8,20 +10,12 @@
 
 namespace engine {
 
-// In pixels of the window, with the colour multiplied by the alpha and the texture position as a fraction.
-struct DrawVertex {
-    Vec2 position;
-    Pixel color;
-    Vec2 uv;
-};
-
 // What triangles must share to go to the device in one call.
 struct Material {
     // Null for plain colour.
     SDL_Texture* texture = nullptr;
     bool blends = true;
     PixelBox clip;
-    float globalZ = 0;
     // Off where texels fall exactly on pixels.
     bool filters = true;
     // Of a step that hardens a mask: the highest alpha that counts as clear.
@@ -37,19 +31,17 @@ struct DrawCall {
     Material material;
     std::size_t firstVertex;
     std::size_t vertexCount;
-    std::size_t sequence;
 };
 
-// One frame as calls to the graphics device. Owned by the renderer, which refills it each frame without allocating;
-// until the next step it can be inspected or submitted again.
+// One frame: the quads that the nodes drew, and the calls to the graphics device that show them. What lies behind
+// something opaque is cut away, because filling pixels is nearly all of a frame's cost. Owned by the renderer, which
+// refills it each frame without allocating; the calls can be inspected until then.
 class DrawList {
 public:
-    void clear();
-    // Three vertices make a triangle. They join the previous call if the material is the same.
-    void add(const Material& material, std::span<const DrawVertex> vertices);
-    void addMaskStep(DrawCall::Kind kind, const Material& material);
-    // Forgets the calls so far that something opaque of this global z would hide.
-    void dropCoveredBy(float globalZ);
+    void clear() { entries_.clear(); }
+    // Higher global z is in front, and then what is added later. `solid` is where the quad hides what is behind it.
+    void add(const Material& material, float globalZ, const Quad& quad, const PixelBox& solid = {});
+    void addMaskStep(DrawCall::Kind kind, const Material& material, float globalZ);
 
     void submit(const Device& device, Color backdrop);
 
@@ -57,13 +49,28 @@ public:
     std::span<const DrawVertex> getVertices() const { return vertices_; }
 
 private:
+    struct Entry {
+        DrawCall::Kind kind;
+        Material material;
+        float globalZ;
+        std::size_t sequence;
+        Quad quad;
+        PixelBox solid;
+    };
+
+    void findVisible();
+    void keepVisibleParts(const Entry& entry);
+    void batchVisible();
     void drawTriangles(SDL_Renderer* device, const DrawCall& call) const;
     void pushCanvas(const Device& device);
     void applyMask(SDL_Renderer* device, const DrawCall& call);
 
+    std::vector<Entry> entries_;
+    // Front to back.
+    std::vector<Entry> visible_;
+    Occlusion occlusion_;
     std::vector<DrawCall> calls_;
     std::vector<DrawVertex> vertices_;
-    std::size_t nextSequence_ = 0;
     // Window-sized pictures in which masked content and its mask are drawn; kept for later frames.
     std::list<DeviceTexture> canvases_;
     std::vector<SDL_Texture*> canvasStack_;

@@ -26,17 +26,6 @@ Vec2 rounded(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
 }
 
-Rect toRect(const PixelBox& box) {
-    return {box.x, box.y, box.width, box.height};
-}
-
-PixelBox toPixelBox(const Rect& rect) {
-    const Vec2 first = rounded(rect.origin);
-    const Vec2 extent = rounded({rect.maxX(), rect.maxY()}) - first;
-    return {static_cast<int>(first.x), static_cast<int>(first.y), static_cast<int>(extent.x),
-            static_cast<int>(extent.y)};
-}
-
 bool isUpright(const Affine& transform) {
     return transform.b == 0 && transform.c == 0;
 }
@@ -49,13 +38,22 @@ bool isBetterUnfiltered(const Rect& texels, const Rect& pixels) {
            pixels.origin == rounded(pixels.origin) && texels.origin == rounded(texels.origin);
 }
 
+Quad quadOf(const Rect& target, const Affine& toPixels, const Rect& uv, Pixel color) {
+    const auto corner = [&](float x, float y, float u, float v) {
+        return DrawVertex{toPixels.apply(Vec2{x, y}), color, fractionOf(Vec2{u, v}, {1, 1})};
+    };
+    return {{corner(target.minX(), target.maxY(), uv.minX(), uv.minY()),
+             corner(target.maxX(), target.maxY(), uv.maxX(), uv.minY()),
+             corner(target.maxX(), target.minY(), uv.maxX(), uv.maxY()),
+             corner(target.minX(), target.minY(), uv.minX(), uv.maxY())}};
+}
+
 } // namespace
 
 void Renderer::beginFrame(const Affine& worldToPixels, const Rect& visibleWorld, Color backdrop) {
     worldToPixels_ = worldToPixels;
-    screen_ = toPixelBox(worldToPixels.apply(visibleWorld));
     backdrop_ = backdrop;
-    scope_ = {screen_};
+    scope_ = {PixelBox::nearest(worldToPixels.apply(visibleWorld))};
     drawList_.clear();
     glyphs_.trim();
 }
@@ -67,22 +65,24 @@ void Renderer::drawImage(Texture& texture, const Rect& source, const Rect& targe
     const Rect ink = source.intersection(storage.getInk());
     if (tint.opacity == 0 || ink.size.isEmpty() || target.size.isEmpty()) return;
     const Vec2 stretch{target.size.width / source.size.width, target.size.height / source.size.height};
-    const Rect inkTarget{target.minX() + (ink.minX() - source.minX()) * stretch.x,
-                         target.minY() + (source.maxY() - ink.maxY()) * stretch.y, ink.size.width * stretch.x,
-                         ink.size.height * stretch.y};
+    const auto targetOf = [&](const Rect& texels) {
+        return Rect{target.minX() + (texels.minX() - source.minX()) * stretch.x,
+                    target.minY() + (source.maxY() - texels.maxY()) * stretch.y, texels.size.width * stretch.x,
+                    texels.size.height * stretch.y};
+    };
     const Affine toPixels = worldToPixels_ * transform;
-    const Rect pixels = toPixels.apply(inkTarget);
+    const Rect pixels = toPixels.apply(targetOf(ink));
     if (!touchesClip(pixels)) return;
 
     const float scale =
         std::max(Vec2{toPixels.a, toPixels.b}.length() * stretch.x, Vec2{toPixels.c, toPixels.d}.length() * stretch.y);
     SDL_Texture* handle = storage.handle(device_, scale);
     if (!handle) return;
-    const bool opaque = storage.isOpaque() && tint.opacity == kOpaque && blend == Blend::Normal;
-    if (opaque) dropWhatIsHiddenBy(inkTarget, toPixels);
-    Material look = material(handle, !opaque);
+    const Pixel color = vertexColor(tint, blend);
+    Material look = material(handle, !storage.isOpaque() || color.a != kOpaque);
     look.filters = !(isUpright(toPixels) && isBetterUnfiltered(ink, pixels));
-    addQuad(look, inkTarget, toPixels, fractionOf(ink, storage.getSize()), vertexColor(tint, blend));
+    drawList_.add(look, scope_.globalZ, quadOf(targetOf(ink), toPixels, fractionOf(ink, storage.getSize()), color),
+                  solidPixels(targetOf(source.intersection(storage.getSolid(scale))), toPixels, color));
 }
 
 void Renderer::drawTriangles(Texture& texture, std::span<const MeshVertex> corners, const Affine& transform, Tint tint,
@@ -90,19 +90,21 @@ void Renderer::drawTriangles(Texture& texture, std::span<const MeshVertex> corne
     SDL_Texture* handle = texture.getStorage().handle(device_);
     if (tint.opacity == 0 || !handle) return;
     const Affine toPixels = worldToPixels_ * transform;
-    for (const MeshVertex& corner : corners) {
-        const DrawVertex vertex{toPixels.apply(corner.position), vertexColor(tint, blend),
-                                fractionOf(corner.texel, texture.getSize())};
-        drawList_.add(material(handle, true), {&vertex, 1});
-    }
+    const auto vertex = [&](std::size_t i) {
+        return DrawVertex{toPixels.apply(corners[i].position), vertexColor(tint, blend),
+                          fractionOf(corners[i].texel, texture.getSize())};
+    };
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3)
+        drawList_.add(material(handle, true), scope_.globalZ,
+                      {{vertex(i), vertex(i + 1), vertex(i + 2), vertex(i + 2)}});
 }
 
 void Renderer::fillRect(const Rect& target, const Affine& transform, Tint tint) {
     if (tint.opacity == 0 || !isOnScreen(target, transform)) return;
     const Affine toPixels = worldToPixels_ * transform;
-    const bool opaque = tint.opacity == kOpaque;
-    if (opaque) dropWhatIsHiddenBy(target, toPixels);
-    addQuad(material(nullptr, !opaque), target, toPixels, {}, vertexColor(tint));
+    const Pixel color = vertexColor(tint);
+    drawList_.add(material(nullptr, color.a != kOpaque), scope_.globalZ, quadOf(target, toPixels, {}, color),
+                  solidPixels(target, toPixels, color));
 }
 
 void Renderer::drawText(const TextLayout& layout, const TextFormat& format, float outline, const Affine& transform,
@@ -132,8 +134,8 @@ void Renderer::drawText(const TextLayout& layout, const TextFormat& format, floa
         glyphToPixels.tx = at.x;
         glyphToPixels.ty = at.y;
         const Rect target{{glyph.offset.x, -glyph.offset.y - glyph.source.size.height}, glyph.source.size};
-        addQuad(material(glyph.page->handle(device_), true), target, glyphToPixels,
-                fractionOf(glyph.source, glyph.page->getSize()), color);
+        drawList_.add(material(glyph.page->handle(device_), true), scope_.globalZ,
+                      quadOf(target, glyphToPixels, fractionOf(glyph.source, glyph.page->getSize()), color));
     }
 }
 
@@ -142,8 +144,8 @@ bool Renderer::isOnScreen(const Rect& box, const Affine& transform) const {
 }
 
 bool Renderer::clipTo(const Rect& worldBox) {
-    scope_.clip = toPixelBox(worldToPixels_.apply(worldBox).intersection(toRect(scope_.clip)));
-    return scope_.clip.width > 0 && scope_.clip.height > 0;
+    scope_.clip = PixelBox::nearest(worldToPixels_.apply(worldBox)).intersection(scope_.clip);
+    return !scope_.clip.isEmpty();
 }
 
 void Renderer::hardenMask(float threshold) {
@@ -159,44 +161,31 @@ void Renderer::setGlobalZ(float z) {
 
 void Renderer::beginMaskedContent() {
     ++maskDepth_;
-    drawList_.addMaskStep(DrawCall::Kind::BeginMaskedContent, material(nullptr, true));
+    drawList_.addMaskStep(DrawCall::Kind::BeginMaskedContent, material(nullptr, true), scope_.globalZ);
 }
 
 void Renderer::beginMask() {
-    drawList_.addMaskStep(DrawCall::Kind::BeginMask, material(nullptr, true));
+    drawList_.addMaskStep(DrawCall::Kind::BeginMask, material(nullptr, true), scope_.globalZ);
 }
 
 void Renderer::endMask(bool inverted) {
     --maskDepth_;
     drawList_.addMaskStep(inverted ? DrawCall::Kind::KeepOutsideMask : DrawCall::Kind::KeepInsideMask,
-                          material(nullptr, true));
+                          material(nullptr, true), scope_.globalZ);
 }
 
 Material Renderer::material(SDL_Texture* texture, bool blends) const {
-    return {texture, blends, scope_.clip, scope_.globalZ};
+    return {texture, blends, scope_.clip};
 }
 
 bool Renderer::touchesClip(const Rect& pixels) const {
-    return pixels.intersects(toRect(scope_.clip));
+    return pixels.intersects(scope_.clip.toRect());
 }
 
-// An opaque backdrop over the whole screen makes all the drawing behind it needless.
-void Renderer::dropWhatIsHiddenBy(const Rect& target, const Affine& toPixels) {
-    if (maskDepth_ > 0 || !isUpright(toPixels)) return;
-    if (toPixelBox(toPixels.apply(target).intersection(toRect(scope_.clip))) == screen_)
-        drawList_.dropCoveredBy(scope_.globalZ);
-}
-
-void Renderer::addQuad(const Material& material, const Rect& target, const Affine& toPixels, const Rect& uv,
-                       Pixel color) {
-    const auto corner = [&](float x, float y, float u, float v) {
-        return DrawVertex{toPixels.apply(Vec2{x, y}), color, fractionOf(Vec2{u, v}, {1, 1})};
-    };
-    const DrawVertex topLeft = corner(target.minX(), target.maxY(), uv.minX(), uv.minY());
-    const DrawVertex topRight = corner(target.maxX(), target.maxY(), uv.maxX(), uv.minY());
-    const DrawVertex bottomLeft = corner(target.minX(), target.minY(), uv.minX(), uv.maxY());
-    const DrawVertex bottomRight = corner(target.maxX(), target.minY(), uv.maxX(), uv.maxY());
-    drawList_.add(material, std::array{topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft});
+// The pixels that an opaque rectangle of a picture is sure to hide. Masked content may yet be cut away.
+PixelBox Renderer::solidPixels(const Rect& target, const Affine& toPixels, Pixel color) const {
+    const bool hides = color.a == kOpaque && maskDepth_ == 0 && isUpright(toPixels);
+    return hides ? PixelBox::inside(toPixels.apply(target)) : PixelBox{};
 }
 
 } // namespace engine

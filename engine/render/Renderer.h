@@ -20,7 +20,7 @@ struct MeshVertex {
 };
 
 // Collects what the nodes draw into batches and sends them to the graphics device. Owned by the view and handed to
-// `Node::draw`. Every `transform` maps to world space; what ends up off screen or clipped away costs nothing.
+// `Node::draw`. Every `transform` maps to world space; what ends up off screen, clipped or covered costs nothing.
 class Renderer {
 public:
     // What a subtree may change for its own drawing, and puts back afterwards.
@@ -64,14 +64,12 @@ public:
 private:
     Material material(SDL_Texture* texture, bool blends) const;
     bool touchesClip(const Rect& pixels) const;
-    void dropWhatIsHiddenBy(const Rect& target, const Affine& toPixels);
-    void addQuad(const Material& material, const Rect& target, const Affine& toPixels, const Rect& uv, Pixel color);
+    PixelBox solidPixels(const Rect& target, const Affine& toPixels, Pixel color) const;
 
     Device device_;
     DrawList drawList_;
     GlyphAtlas glyphs_;
     Affine worldToPixels_;
-    PixelBox screen_;
     Color backdrop_;
     Scope scope_;
     int maskDepth_ = 0;

@@ -251,6 +251,45 @@ TEST_F(Drawing, LikeThingsBatchAndUnseenThingsCostNothing) {
     EXPECT_EQ(drawCalls(), 2);
 }
 
+TEST_F(Drawing, CuttingAwayWhatPanelsCoverChangesNoPixel) {
+    // Opaque but for a clear rim and a half-clear spot.
+    Bitmap panel(64, 64);
+    for (int y = 6; y < 58; ++y)
+        std::fill_n(&panel.at(4, y), 56, Pixel{40, 40, 90, 255});
+    panel.at(12, 40) = {0, 0, 0, 128};
+
+    for (const Size window : {Size{720, 1280}, Size{557, 991}}) {
+        open(window);
+        scene->removeAllChildren();
+        Node* all = put(Node::create(), {});
+        put(Sprite::create(flagFile()), {0, 0, 720, 1280}, all)->setFlippedX(true);
+        put(Sprite::create(flagFile()), {60, 300, 200, 200}, all)->setRotation(30);
+        put(Label::create("hidden"), {300, 300, 0, 0}, all);
+        const auto cover = [&](Rect box) {
+            Sprite* sprite = Sprite::create();
+            sprite->setTexture(make<Texture>(panel));
+            return put(sprite, box, all);
+        };
+        cover({100.5, 100.25, 500, 400})->setCapInsets({20, 20, 20, 20});
+        cover({50, 600, 300, 300})->setFlippedY(true);
+        cover({400, 600, 200, 200})->setOpacity(200);
+        cover({100, 1000, 200, 200})->setBlend(Blend::Additive);
+        cover({400, 1000, 200, 200})->setRotation(20);
+        draw();
+        const Bitmap cut = picture;
+        EXPECT_EQ(drawCalls(), 2 + 5) << "Two flags and five panels; the label is out of sight.";
+
+        // Masked content hides nothing, so under a mask that keeps everything it is all drawn.
+        ClippingNode* mask = put(ClippingNode::create(Node::create()), {});
+        mask->setInverted(true);
+        mask->addChild(all);
+        draw();
+        for (int y = 0; y < cut.height; ++y)
+            for (int x = 0; x < cut.width; ++x)
+                ASSERT_THAT(cut.colorAt(x, y), Shows(picture.colorAt(x, y))) << "at " << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, PoliciesLetterboxOrCropTheDesignArea) {
     put(Sprite::create(flagFile()), {0, 0, 720, 1280});
     draw();
