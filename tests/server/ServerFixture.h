@@ -28,10 +28,4 @@ private:
     std::deque<WireClient> clients_;
 };
 
-// The settlement of a won wave.
-inline JsonObject wonWave(int stage, int wave) {
-    return {{"guankaId", stage}, {"waveIndx", wave},  {"num", 0.0},       {"unit", ""},
-            {"clickNum", 0},     {"clickCritNum", 0}, {"skillUserNum", 0}};
-}
-
 } // namespace orvane::test

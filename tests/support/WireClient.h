@@ -24,6 +24,12 @@ struct WireReply {
 // The plain number of a {"value", "unit"} object.
 double plainNumber(const Json::Value& bigNumber);
 
+// The settlement of a won wave.
+inline JsonObject wonWave(int stage, int wave) {
+    return {{"guankaId", stage}, {"waveIndx", wave},  {"num", 0.0},       {"unit", ""},
+            {"clickNum", 0},     {"clickCritNum", 0}, {"skillUserNum", 0}};
+}
+
 // A player without a game: speaks the servers' protocols over real sockets, and blocks for each answer. It tests the
 // server, and is the other player in journeys. It throws when an answer does not come.
 class WireClient {

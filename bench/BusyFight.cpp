@@ -1,0 +1,125 @@
+#include "bench/BareSdl.h"
+#include "bench/Benchmarks.h"
+#include "bench/Measuring.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/TouchDispatcher.h"
+#include "game/battle/FightModel.h"
+#include "game/player/heroes/RoleLayer.h"
+#include "tests/support/TestPlayer.h"
+
+namespace orvane::bench {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kTapsPerSecond = 20;
+constexpr int kWarmUpSeconds = 2;
+constexpr int kTeamSize = 12;
+constexpr int kFullWave = 10;
+constexpr const char* kHeroList = "TableView_Role";
+
+// The last wave of a late stage is as large as waves get, and outlasts this team.
+const test::PlayerSeed kSeed{.stage = 10603, .wave = 3, .crystalLevel = 180, .heroes = kTeamSize, .heroLevel = 100};
+constexpr std::array kTapPoints{Vec2{160, 260}, Vec2{560, 460}, Vec2{360, 360}, Vec2{560, 260}, Vec2{160, 460}};
+
+FightModel& fight() {
+    return *FightModel::getInstance();
+}
+
+void stopListening(const Node& node) {
+    for (TouchListener* listener : node.getTouchListeners())
+        listener->setEnabled(false);
+    for (const Node* child : node.getDrawOrder())
+        stopListening(*child);
+}
+
+// The game in its busiest state, played one frame at a time.
+class BusyFight {
+public:
+    BusyFight() {
+        player_.enterGame(kSeed).waitUntil([] { return std::ssize(fight().getAllValidMonster()) == kFullWave; }, 10,
+                                           "a full wave");
+        player_.tap("BTN_Role").advance(1);
+        letTapsThroughTheList();
+        // As in a window, a frame does not wait for the heartbeat's answer.
+        player_.setWaitsForReplies(false);
+    }
+
+    void step() {
+        constexpr int kFramesPerTap = kFramesPerSecond / kTapsPerSecond;
+        if (frames_ % kFramesPerTap == 0) tap(kTapPoints[frames_ / kFramesPerTap % kTapPoints.size()]);
+        player_.advance(test::GameLoop::kFrameSeconds);
+        ++frames_;
+    }
+
+    void insistOnBeingBusy() const {
+        insist(player_.has(kHeroList), "the hero list is open");
+        for (int skin = 1; skin <= kTeamSize; ++skin)
+            insist(player_.has("Hero_" + std::to_string(skin)), "twelve heroes fight");
+        insist(fight().isFighting() && std::ssize(fight().getAllValidMonster()) == kFullWave, "a full wave stands");
+        const int struck = fight().getTimes(enDATA_TIMES_TYPE::Taps);
+        insist(struck == frames_ * kTapsPerSecond / kFramesPerSecond,
+               "every tap strikes: " + std::to_string(struck) + " did in " + std::to_string(frames_) + " frames");
+    }
+
+private:
+    // The list lies over the field, so a player has either it or the taps. The measure asks for both at once.
+    void letTapsThroughTheList() {
+        const Node* screen = &player_.node(kHeroList);
+        while (screen && !dynamic_cast<const RoleLayer*>(screen))
+            screen = screen->getParent();
+        insist(screen, "the list is part of the hero screen");
+        stopListening(*screen);
+    }
+
+    static void tap(Vec2 point) {
+        TouchDispatcher& touches = Director::getInstance()->getTouchDispatcher();
+        touches.press(point);
+        touches.lift(point);
+    }
+
+    test::TestServer server_;
+    test::TestPlayer player_{server_};
+    int frames_ = 0;
+};
+
+void drawAndFinish() {
+    Director::getInstance()->draw();
+    Director::getInstance()->getView()->present();
+    finishDrawing();
+}
+
+void replayAndFinish() {
+    Renderer& renderer = Director::getInstance()->getView()->getRenderer();
+    replay(renderer.getDevice().get(), renderer.getDrawList());
+    finishDrawing();
+}
+
+} // namespace
+
+BusyFightFigures measureBusyFight(int seconds) {
+    BusyFight game;
+    insist(isOnSoftwareDriver(), "OpenGL runs on Mesa's software driver");
+    // The driver compiles its shaders, and pictures and glyphs reach it, when they are first used.
+    for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) {
+        game.step();
+        drawAndFinish();
+    }
+
+    game.insistOnBeingBusy();
+    std::vector<double> logic, whole, bare;
+    std::size_t textureBytes = 0;
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
+        logic.push_back(millisecondsOf([&] { game.step(); }));
+        whole.push_back(logic.back() + millisecondsOf(drawAndFinish));
+        bare.push_back(millisecondsOf(replayAndFinish));
+        textureBytes = std::max(textureBytes, Texture::getTotalBytes());
+    }
+    game.insistOnBeingBusy();
+
+    return {.logicP99Ms = percentile(logic, 99),
+            .frameP99Ms = percentile(whole, 99),
+            .overBareSdl = median(whole) / median(bare),
+            .textureMb = textureBytes / kBytesPerMegabyte};
+}
+
+} // namespace orvane::bench

@@ -1,0 +1,80 @@
+#include "bench/BareSdl.h"
+#include "bench/Benchmarks.h"
+
+#include <CLI/CLI.hpp>
+#include <json/json.h>
+
+#include <cstdio>
+
+namespace {
+
+using namespace orvane::bench;
+
+constexpr int kQuickSeconds = 10;
+constexpr int kFullSeconds = 30;
+
+Json::Value measure(bool quick) {
+    const int seconds = quick ? kQuickSeconds : kFullSeconds;
+    Json::Value figures;
+    if (const char* only = std::getenv("ONLY")) {
+        std::string o = only;
+        if (o == "fight") {
+            auto f = measureBusyFight(seconds);
+            figures["l"] = f.logicP99Ms;
+            figures["f"] = f.frameP99Ms;
+            figures["r"] = f.overBareSdl;
+            figures["t"] = f.textureMb;
+        }
+        if (o == "idle") {
+            auto i = measureIdlePlay();
+            figures["s"] = i.speedup;
+            figures["h"] = i.heapGrowthMb;
+        }
+        if (o == "server") figures["s"] = measureServerP99Ms(seconds);
+        if (o == "t") {
+            figures["t"] = measureTablesLoadMs();
+            figures["b"] = measureBigNumberNs();
+        }
+        return figures;
+    } // TMP
+    figures["tables_load_ms"] = measureTablesLoadMs();
+    figures["bignum_ns"] = measureBigNumberNs();
+
+    const BusyFightFigures fight = measureBusyFight(seconds);
+    figures["frame_logic_p99_ms"] = fight.logicP99Ms;
+    figures["frame_p99_ms"] = fight.frameP99Ms;
+    figures["frame_vs_bare_sdl"] = fight.overBareSdl;
+    figures["texture_mb"] = fight.textureMb;
+
+    figures["server_p99_ms"] = measureServerP99Ms(seconds);
+    if (quick) return figures;
+
+    const IdleFigures idle = measureIdlePlay();
+    figures["idle_speedup"] = idle.speedup;
+    figures["heap_growth_mb"] = idle.heapGrowthMb;
+    return figures;
+}
+
+void print(const Json::Value& figures) {
+    Json::StreamWriterBuilder style;
+    style["indentation"] = "  ";
+    style["precisionType"] = "decimal";
+    style["precision"] = 3;
+    std::puts(Json::writeString(style, figures).c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    bool quick = false;
+    CLI::App app("Measures the game and its server, and prints the figures as one JSON object.");
+    app.add_flag("--quick", quick, "Take fewer samples and leave out the eight hours of idle play");
+    CLI11_PARSE(app, argc, argv);
+
+    askForSoftwareDriver();
+    print(measure(quick));
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "orvane-bench: %s\n", error.what());
+    return EXIT_FAILURE;
+}
