@@ -1,7 +1,7 @@
-#include "bench/BareSdl.h"
 #include "bench/Benchmarks.h"
+#include "bench/Drawing.h"
 #include "bench/Measuring.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "game/battle/FightModel.h"
 #include "game/player/heroes/RoleLayer.h"
@@ -81,18 +81,6 @@ private:
     test::TestPlayer player_{server_};
     int frames_ = 0;
 };
-
-void drawAndFinish() {
-    Director::getInstance()->draw();
-    Director::getInstance()->getView()->present();
-    finishDrawing();
-}
-
-void replayAndFinish() {
-    Renderer& renderer = Director::getInstance()->getView()->getRenderer();
-    replay(renderer.getDevice().get(), renderer.getDrawList());
-    finishDrawing();
-}
 
 } // namespace
 

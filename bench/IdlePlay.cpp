@@ -1,6 +1,6 @@
 #include "bench/Benchmarks.h"
+#include "bench/Drawing.h"
 #include "bench/Measuring.h"
-#include "engine/scene/Director.h"
 #include "game/framework/data/ItemIds.h"
 #include "tests/support/TestPlayer.h"
 
@@ -28,7 +28,7 @@ public:
         for (int minute = 0; minute < kMinutesPerHour; ++minute) {
             milliseconds += millisecondsOf([&] { player_.advance(kSecondsPerMinute); });
             // Off the clock, so that whatever drawing keeps is on the heap too.
-            engine::Director::getInstance()->draw();
+            drawAndFinish();
         }
         insist(gold() > goldBefore, "the heroes win waves in every hour");
         return milliseconds;

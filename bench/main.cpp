@@ -1,5 +1,5 @@
-#include "bench/BareSdl.h"
 #include "bench/Benchmarks.h"
+#include "bench/Drawing.h"
 
 #include <CLI/CLI.hpp>
 #include <json/json.h>
@@ -16,27 +16,6 @@ constexpr int kFullSeconds = 30;
 Json::Value measure(bool quick) {
     const int seconds = quick ? kQuickSeconds : kFullSeconds;
     Json::Value figures;
-    if (const char* only = std::getenv("ONLY")) {
-        std::string o = only;
-        if (o == "fight") {
-            auto f = measureBusyFight(seconds);
-            figures["l"] = f.logicP99Ms;
-            figures["f"] = f.frameP99Ms;
-            figures["r"] = f.overBareSdl;
-            figures["t"] = f.textureMb;
-        }
-        if (o == "idle") {
-            auto i = measureIdlePlay();
-            figures["s"] = i.speedup;
-            figures["h"] = i.heapGrowthMb;
-        }
-        if (o == "server") figures["s"] = measureServerP99Ms(seconds);
-        if (o == "t") {
-            figures["t"] = measureTablesLoadMs();
-            figures["b"] = measureBigNumberNs();
-        }
-        return figures;
-    } // TMP
     figures["tables_load_ms"] = measureTablesLoadMs();
     figures["bignum_ns"] = measureBigNumberNs();
 

@@ -151,7 +151,7 @@ bool Renderer::clipTo(const Rect& worldBox) {
 void Renderer::hardenMask(float threshold) {
     Material step = material(nullptr, true);
     step.threshold = static_cast<std::uint8_t>(std::clamp(threshold, 0.f, 1.f) * kOpaque);
-    drawList_.addMaskStep(DrawCall::Kind::HardenMask, step);
+    drawList_.addMaskStep(DrawCall::Kind::HardenMask, step, scope_.globalZ);
 }
 
 void Renderer::setGlobalZ(float z) {

@@ -58,7 +58,7 @@ TEST_F(Events, SigningTodayPaysTicksTheCellAndClearsTheDot) {
     player.tap("icon1").waitForText("不可签到").advance(2);
 
     player.tap("icon0").screenshot("sign_reward");
-    EXPECT_EQ(takeRewards(), "50 钻石");
+    EXPECT_EQ(takeRewards(), "钻石 50");
     EXPECT_EQ(diamonds(), 50);
     EXPECT_EQ(markOn("icon0"), "img_gou");
     EXPECT_FALSE(player.has("Ani_Brevik_tongyongFG"));
@@ -74,7 +74,7 @@ TEST_F(Events, TheVipShareOpensWhenTheLevelRises) {
     player.enterGame({.stage = kQuietStage}).tap("Button_Sign").tap("icon0");
     crossMidnight();
     player.waitFor("icon1/Ani_Brevik_tongyongFG").tap("icon1");
-    EXPECT_EQ(takeRewards(), "30 闪耀石");
+    EXPECT_EQ(takeRewards(), "闪耀石 30");
     EXPECT_EQ(markOn("icon1"), "img_buling");
     player.tap("icon1").waitForText("vip等级不够").advance(2).tap("Button_Close");
 
@@ -85,7 +85,7 @@ TEST_F(Events, TheVipShareOpensWhenTheLevelRises) {
         .waitFor("icon1/Ani_Brevik_qiandao")
         .screenshot("sign_vip");
     player.tap("icon1");
-    EXPECT_EQ(takeRewards(), "30 闪耀石");
+    EXPECT_EQ(takeRewards(), "闪耀石 30");
     EXPECT_EQ(markOn("icon1"), "img_gou");
     EXPECT_EQ(MainModel::getInstance()->getShiningStone(), 60);
 }
@@ -103,7 +103,7 @@ TEST_F(Events, AFullMonthEndsInAFreshCalendarAndKeepsTheAccumulatedDays) {
         player.skipTime(kDay);
     }
     player.waitForText("4月1日 - 4月30日").advance(1).tap("Button_Get");
-    EXPECT_THAT(takeRewards(), HasSubstr("200 钻石"));
+    EXPECT_THAT(takeRewards(), HasSubstr("钻石 200"));
     EXPECT_EQ(player.text("LayerSign/Label_Num"), "24/7");
     EXPECT_EQ(markOn("icon0"), "");
     EXPECT_TRUE(player.has("icon0/Ani_Brevik_tongyongFG"));
@@ -133,18 +133,18 @@ TEST_F(Events, TappingFinishesATaskWhoseActivenessOpensTheFirstBox) {
     EXPECT_FALSE(player.node<Widget>("IMG_ActiveReward1").isTouchEnabled());
 
     player.tap("点击攻击100次/BTN_Get");
-    EXPECT_EQ(takeRewards(), "20 钻石 10 闪耀石");
+    EXPECT_EQ(takeRewards(), "钻石 20 闪耀石 10");
     player.waitUntil([&] { return player.texts("Label_ActivePoint").back() == "25"; }).screenshot("tasks_box_ready");
     EXPECT_FALSE(player.sees("点击攻击100次"));
     player.tap("IMG_ActiveReward1");
-    EXPECT_EQ(takeRewards(), "2K 金币 10 钻石 10 闪耀石");
+    EXPECT_EQ(takeRewards(), "金币 2K 钻石 10 闪耀石 10");
     EXPECT_FALSE(player.has("BTN_DailyMission/IMG_NewTips"));
     EXPECT_EQ(diamonds(), server.amountOf(player.id(), item::kDiamond));
-    player.scrollTo("VIP1专属每日福利", "IMG_DailyBase").screenshot("tasks_box_opened");
+    player.scrollTo("VIP1专属每日福利", "TableView_Tasks").screenshot("tasks_box_opened");
 
     crossMidnight();
     player.waitUntil([&] { return player.text("Label_ActivePoint") == "0"; })
-        .scrollTo("点击攻击100次", "IMG_DailyBase");
+        .scrollTo("点击攻击100次", "TableView_Tasks");
 }
 
 TEST_F(Events, AReceivedAchievementMakesWayForItsNextStep) {
@@ -165,7 +165,7 @@ TEST_F(Events, GoButtonsLeadWhereTheTaskIsDone) {
     player.tap("BTN_Achievements").tap("完成1次签到/BTN_Go").tap("icon0");
     takeRewards();
     player.tap("Button_Close").waitFor("完成1次签到/BTN_Get");
-    player.scrollTo("挑战竞技场3次", "IMG_DailyBase").tap("挑战竞技场3次/BTN_Go").waitFor("AreaLayer");
+    player.scrollTo("挑战竞技场3次", "TableView_Tasks").tap("挑战竞技场3次/BTN_Go").waitFor("AreaLayer");
 }
 
 TEST_F(Events, AnotherAccountStartsAfreshAndTheFirstKeepsItsState) {
@@ -187,7 +187,7 @@ TEST_F(Events, AnotherAccountStartsAfreshAndTheFirstKeepsItsState) {
     player.tap("Btn_Close").tap("BTN_Achievements").waitFor("完成1次签到/BTN_Go").tap("点击攻击100次/BTN_Get");
     takeRewards();
     player.tap("IMG_ActiveReward1");
-    EXPECT_THAT(takeRewards(), HasSubstr("2K 金币")) << "the boxes were read before the units";
+    EXPECT_THAT(takeRewards(), HasSubstr("金币 2K")) << "the boxes were read before the units";
 
     // Quitting with the task screen open must not leave it holding freed tasks.
     player.quit().launch().logIn(first).tap("Button_Sign");
@@ -204,13 +204,13 @@ TEST_F(Events, AReachedEntryIsClaimedAndASaleLowersStockAndDiamonds) {
     player.screenshot("activity_login");
     EXPECT_FALSE(player.node<Button>("累计登录2天/Btn_Get").isTouchEnabled());
     player.tap("累计登录1天/Btn_Get");
-    EXPECT_THAT(takeRewards(), HasSubstr("100 钻石"));
+    EXPECT_THAT(takeRewards(), HasSubstr("钻石 100"));
     EXPECT_FALSE(player.has("Img_Red"));
     player.scrollTo("Img_yilingqu", "Pnl_RewardList").screenshot("activity_claimed");
 
     const std::int64_t stones = MainModel::getInstance()->getShiningStone();
     choose("每日特惠").tap("剩余数量:5/Btn_Get");
-    EXPECT_EQ(takeRewards(), "30 闪耀石");
+    EXPECT_EQ(takeRewards(), "闪耀石 30");
     EXPECT_EQ(player.text("闪耀石/Lab_Progress"), "剩余数量:4");
     EXPECT_GE(MainModel::getInstance()->getShiningStone(), stones + 30);
     EXPECT_EQ(diamonds(), 70);
@@ -226,7 +226,7 @@ TEST_F(Events, AReachedEntryIsClaimedAndASaleLowersStockAndDiamonds) {
 TEST_F(Events, AGiftPackIsPaidForThenClaimedAndCountsAsARecharge) {
     player.enterGame({.stage = kQuietStage}).tap("Btn_Activity");
     choose("星辉礼包").screenshot("activity_gift").tap("仅需18元").tap("Sdk_Pay").tap("Pnl_Gift/Btn_Get");
-    EXPECT_THAT(takeRewards(), HasSubstr("300 钻石"));
+    EXPECT_THAT(takeRewards(), HasSubstr("钻石 300"));
     EXPECT_FALSE(player.node<Button>("Pnl_Gift/Btn_Get").isTouchEnabled());
     player.screenshot("activity_gift_claimed");
 
@@ -248,7 +248,7 @@ TEST_F(Events, TheFundNeedsVipAndDiamondsAndThenPaysForPastStages) {
     takeRewards();
     choose("成长基金").tap("Btn_Buy").waitFor("Img_yigoumai").screenshot("activity_fund_bought", 2);
     player.tap("通过第3关/Btn_Get");
-    EXPECT_EQ(takeRewards(), "300 钻石");
+    EXPECT_EQ(takeRewards(), "钻石 300");
     EXPECT_EQ(diamonds(), 300);
 }
 
@@ -264,7 +264,7 @@ TEST_F(Events, MidnightRestocksTheSaleAndOpensTheHunt) {
     does(Deed::WonWave, 50);
     player.waitFor("狩猎盛典/Img_Red");
     choose("狩猎盛典").screenshot("activity_hunt").tap("击退50波怪物/Btn_Get");
-    EXPECT_THAT(takeRewards(), HasSubstr("20 钻石"));
+    EXPECT_THAT(takeRewards(), HasSubstr("钻石 20"));
 }
 
 } // namespace

@@ -175,6 +175,7 @@ TEST_F(Events, AGiftPackIsOrderedOnlyAsItsOwnEntry) {
 
 TEST_F(Events, RunsCountOnlyTheirOwnDaysAndMailWhatWasLeft) {
     WireClient& client = enter();
+    client.request(msg::MailList); // new mails are pushed only to a game that has the list
     const auto listed = [&](int id) {
         return elementWith(askAfresh(client, msg::ActivityList)["vaild_activity_time"], "activity_Id", id);
     };

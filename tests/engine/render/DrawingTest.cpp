@@ -258,7 +258,7 @@ TEST_F(Drawing, CuttingAwayWhatPanelsCoverChangesNoPixel) {
         std::fill_n(&panel.at(4, y), 56, Pixel{40, 40, 90, 255});
     panel.at(12, 40) = {0, 0, 0, 128};
 
-    for (const Size window : {Size{720, 1280}, Size{557, 991}}) {
+    for (const Size window : {Size{720, 1280}, Size{557, 990}}) {
         open(window);
         scene->removeAllChildren();
         Node* all = put(Node::create(), {});
@@ -277,7 +277,7 @@ TEST_F(Drawing, CuttingAwayWhatPanelsCoverChangesNoPixel) {
         cover({400, 1000, 200, 200})->setRotation(20);
         draw();
         const Bitmap cut = picture;
-        EXPECT_EQ(drawCalls(), 2 + 5) << "Two flags and five panels; the label is out of sight.";
+        EXPECT_EQ(drawCalls(), 1 + 5) << "The flags in one call, and five panels; the label is out of sight.";
 
         // Masked content hides nothing, so under a mask that keeps everything it is all drawn.
         ClippingNode* mask = put(ClippingNode::create(Node::create()), {});

@@ -1,7 +1,8 @@
-#include "bench/BareSdl.h"
+#include "bench/Drawing.h"
 
 #include "bench/Measuring.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -14,6 +15,10 @@ using namespace engine;
 template <class Function>
 Function* openGl(const char* name) {
     return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+}
+
+void finishDrawing() {
+    openGl<decltype(glFinish)>("glFinish")();
 }
 
 void select(SDL_Renderer* device, const Material& material) {
@@ -39,11 +44,16 @@ bool isOnSoftwareDriver() {
     return name && std::string_view(reinterpret_cast<const char*>(name)).starts_with("llvmpipe");
 }
 
-void finishDrawing() {
-    openGl<decltype(glFinish)>("glFinish")();
+void drawAndFinish() {
+    Director::getInstance()->draw();
+    Director::getInstance()->getView()->present();
+    finishDrawing();
 }
 
-void replay(SDL_Renderer* device, const DrawList& frame) {
+void replayAndFinish() {
+    Renderer& renderer = Director::getInstance()->getView()->getRenderer();
+    SDL_Renderer* device = renderer.getDevice().get();
+    const DrawList& frame = renderer.getDrawList();
     constexpr int kStride = sizeof(DrawVertex);
     SDL_RenderClear(device);
     for (const DrawCall& call : frame.getCalls()) {
@@ -55,6 +65,7 @@ void replay(SDL_Renderer* device, const DrawList& frame) {
                               static_cast<int>(call.vertexCount), nullptr, 0, 0);
     }
     SDL_RenderPresent(device);
+    finishDrawing();
 }
 
 } // namespace orvane::bench
