@@ -5,6 +5,7 @@
 #include "server/rules/GuideRules.h"
 #include "server/rules/shared/Inventory.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/journeys/Bot.h"
 
 #include <set>
 
@@ -28,7 +29,7 @@ protected:
         server.withPlayer(player.id(), [&](server::Player& p) { group = p.get<server::GuideProgress>().group; });
         return group;
     }
-    bool isGuided() { return player.has(kPointer) || player.has(kTalkBox); }
+    bool isGuided() { return test::isGuided(player); }
     std::string words() { return player.text(player.has(kPointer) ? kPointer : kTalkBox); }
     static int crystalLevel() { return RoleModel::getInstance()->getCrystalBaseRole()->getLevel(); }
 
@@ -44,15 +45,7 @@ protected:
             200, "the next step");
     }
 
-    // Does what the step asks, knowing no more than it shows.
-    void follow() {
-        if (player.has(kTalkBox)) return void(player.tapAt({360, 640}));
-        const Vec2 zone = player.node("Panel_TapAni").getWorldBox().center();
-        if (player.sees("向上拖动"))
-            player.pressAt(zone).moveTo(zone + Vec2{0, 80}).lift().advance(0.6);
-        else
-            player.tapAt(zone);
-    }
+    void follow() { followTutorial(player); }
     void followLesson() {
         player.waitUntil([this] { return isGuided(); }, 10, "the lesson");
         while (isGuided())
