@@ -22,7 +22,7 @@ add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 if(CMAKE_BUILD_TYPE STREQUAL Release OR ORVANE_SANITIZE)
   add_compile_options(-Wno-array-bounds -Wno-stringop-overread -Wno-stringop-overflow)
 endif()
-add_link_options(-fuse-ld=mold $<$<NOT:$<BOOL:${ORVANE_SANITIZE}>>:LINKER:--no-undefined>)
+add_link_options(-fuse-ld=mold LINKER:--no-undefined)
 
 if(ORVANE_SANITIZE)
   add_compile_options(-fsanitize=${ORVANE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

@@ -12,8 +12,24 @@
 namespace orvane::test {
 namespace {
 
-constexpr int kVisits = 4;
-constexpr int kMovesPerVisit = 700;
+// Each visit starts behind another door, so that no screen depends on luck to be reached. An empty one is the
+// beginner's.
+const std::vector<std::vector<const char*>> kDoors{{"BTN_Role", "Slot_0/BTN_Dress"},
+                                                   {"BTN_Role", "Slot_1/BTN_Dress"},
+                                                   {},
+                                                   {"BTN_Decoration"},
+                                                   {"BTN_Card"},
+                                                   {"BTN_Store"},
+                                                   {"BTN_Social"},
+                                                   {"BTN_Achievements"},
+                                                   {},
+                                                   {"Button_Sign"},
+                                                   {"Button_Mail"},
+                                                   {"Button_Rank"},
+                                                   {"Button_PVP"},
+                                                   {"Btn_Activity"},
+                                                   {"聊天"}};
+constexpr int kMovesPerVisit = 200;
 // What is drawn last is what the newest dialog offers.
 constexpr std::size_t kTopmostTargets = 14;
 
@@ -90,8 +106,10 @@ protected:
                                         server.createPlayer({.tutorial = true})};
 
         player.launch();
-        for (int visit = 0; visit < kVisits; ++visit) {
-            player.logIn(accounts[visit == 1]);
+        for (const std::vector<const char*>& door : kDoors) {
+            player.logIn(accounts[door.empty()]);
+            for (const char* button : door)
+                tapIfThere(button);
             {
                 Garbler garbler;
                 for (int move = 0; move < kMovesPerVisit && player.has("MainScene"); ++move) {
@@ -142,12 +160,16 @@ protected:
             collectTargets(*child, points);
     }
 
+    // Whatever lies over it takes the tap.
+    void tapIfThere(const char* button) {
+        if (player.has(button)) player.tapAt(player.node(button).getWorldBox().center()).advance(1);
+    }
+
     // Logs out when nothing is in the way, and otherwise closes the game as it stands.
     void leave() {
         player.setWaitsForReplies(true);
-        if (player.has("MainScene") && player.has("BTN_Camera"))
-            player.tapAt(player.node("BTN_Camera").getWorldBox().center());
-        if (player.has("BTN_Logout")) player.tapAt(player.node("BTN_Logout").getWorldBox().center()).advance(1);
+        tapIfThere("BTN_Camera");
+        tapIfThere("BTN_Logout");
         if (player.has("MainScene") || !player.has("Btn_Login")) player.quit().launch();
     }
 

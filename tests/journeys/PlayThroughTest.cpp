@@ -71,14 +71,14 @@ protected:
 
 TEST_F(PlayThrough, ANewPlayerWhoPaysNothingGetsGoingAndStillAdvancesInTheEighthHour) {
     bot.signUp("newcomer");
-    playUntil(4.6);
+    playUntil(4.4);
     report();
-    EXPECT_LE(minutes(), 5.3);
+    EXPECT_LE(minutes(), 5);
     EXPECT_GE(heroes(), 2);
     EXPECT_GT(stage(), kFirstBoss);
 
     for (int minute = 10; minute <= (kPlaysAllDay ? 30 : 10); minute += 5) {
-        playUntil(minute - 1);
+        playUntil(minute - 2);
         bot.doChores();
     }
     server.withPlayer(server.playerId("newcomer"),
@@ -86,17 +86,19 @@ TEST_F(PlayThrough, ANewPlayerWhoPaysNothingGetsGoingAndStillAdvancesInTheEighth
     if (!kPlaysAllDay) return;
     report();
     player.screenshot("play_half_hour");
+    EXPECT_LE(minutes(), 30);
     EXPECT_GT(stage(), lastGate());
 
-    lookInUntil(50);
+    lookInUntil(45);
+    EXPECT_LE(minutes(), 60);
     EXPECT_TRUE(ownsEquipment());
     EXPECT_FALSE(GemModel::getInstance()->getGemPackList().empty());
     EXPECT_FALSE(CardModel::getInstance()->getCardDataInfo().empty());
 
     for (int hour = 2; hour <= 7; ++hour)
-        lookInUntil(hour * 60 - 5);
+        lookInUntil(hour * 60);
     const int afterSevenHours = stage();
-    lookInUntil(8 * 60 - 5);
+    lookInUntil(8 * 60 - 12);
     player.advance(3).screenshot("play_eighth_hour");
     EXPECT_GT(stage(), afterSevenHours);
     EXPECT_GE(std::ranges::count_if(heldBackAt, [](int evening) { return evening + 1 < stage(); }), 5)
