@@ -1,4 +1,5 @@
 #include "engine/ui/Widgets.h"
+#include "game/events/activity/ActivityModel.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/framework/net/MessageIds.h"
 #include "game/framework/utils/TimeFormat.h"
@@ -74,6 +75,8 @@ TEST_F(MainScreen, DotsShowRepliesThatCameBeforeTheHud) {
     MainInfoLayer* lateHud = MainInfoLayer::create();
     MainScene::running()->addChild(lateHud);
     EXPECT_TRUE(lateHud->find("BTN_Social")->find("IMG_Dian")->isVisible());
+    ASSERT_TRUE(ActivityModel::getInstance()->hasActived());
+    EXPECT_TRUE(lateHud->find("Btn_Activity")->find("IMG_Dian")->isVisibleInTree());
 }
 
 TEST_F(MainScreen, AStageWithoutWavesSaysSo) {
