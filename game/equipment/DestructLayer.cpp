@@ -23,33 +23,45 @@ constexpr const char* kNothingToAdd = "已无可添加的装备!";
 bool DestructLayer::init() {
     if (!TransLayer::init()) return false;
     setName("DestructLayer");
-    root_ = addLayout(this, "Ui_Equipment/Ui_Decomposition");
-    styleText(root_, "Label_Title", kScreenTitle);
-    styleText(root_, "Label_Tips1", kInkStyle);
-    styleText(root_, "Label_Tips2", kInkStyle);
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot)
-        onTap(slotButton(slot), [this, slot] { onAddClicked(slot); });
-    onTap(root_, "BTN_back", [this] { handOver(this, EquipPackLayer::create()); });
-    onTap(root_, "BTN_Add", [this] { onOneKeyClicked(); });
-    onTap(root_, "BTN_Decomposition", [this] { onDestructClicked(); });
-    showSlots({});
+    initUI();
     observe<EquipModel>();
     return true;
 }
 
-void DestructLayer::updateSelf(const ObserverEvent& event) {
-    // The slots are empty by now, unless the answer was so late that the player has filled them again.
-    if (event.typeAs<EQUIP_OBSERVER_TYPE>() == EQUIP_OBSERVER_TYPE::Smelted) showSlots(chosen());
+void DestructLayer::initUI() {
+    root_ = addLayout(this, "Ui_Equipment/Ui_Decomposition");
+    styleText(root_, "Label_Title", kScreenTitle);
+    styleText(root_, "Label_Tips1", kInkStyle);
+    styleText(root_, "Label_Tips2", kInkStyle);
+    for (DESTRUCT_SLOT_INDEX slot = 0; slot < kSlotCount; ++slot)
+        onTap(slotButton(slot), [this, slot] { onAddClicked(slot); });
+    onTap(root_, "BTN_back", [this] { handOver(this, EquipPackLayer::create()); });
+    onTap(root_, "BTN_Add", [this] { onOneKeyClicked(); });
+    onTap(root_, "BTN_Decomposition", [this] { onDestructClicked(); });
+    resetUI();
 }
 
-void DestructLayer::showSlots(const EquipModel::Tools& tools) {
+void DestructLayer::updateSelf(const ObserverEvent& event) {
+    // The slots are empty by now, unless the answer was so late that the player has filled them again.
+    if (event.typeAs<EQUIP_OBSERVER_TYPE>() == EQUIP_OBSERVER_TYPE::Smelted) resetUI();
+}
+
+void DestructLayer::resetUI() {
+    const EquipModel::Tools tools = chosen();
     itemIds_ = EquipModel::idsOf(tools);
+    for (DESTRUCT_SLOT_INDEX slot = 0; slot < kSlotCount; ++slot)
+        updateAddSlotShow(slot, slot < tools.size() ? tools[slot] : nullptr);
+    updateStoneNum();
+}
+
+void DestructLayer::updateAddSlotShow(DESTRUCT_SLOT_INDEX slot, const tagTOOL_INFO* tool) {
+    showEquipIcon(slotButton(slot), tool);
+}
+
+void DestructLayer::updateStoneNum() {
     int yield = 0;
-    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
-        const tagTOOL_INFO* tool = slot < tools.size() ? tools[slot] : nullptr;
-        showEquipIcon(slotButton(slot), tool);
-        if (tool) yield += EquipModel::calEquipDesStone(tool);
-    }
+    for (const tagTOOL_INFO* tool : chosen())
+        yield += EquipModel::calEquipDesStone(tool);
     styleText(root_, "Label_ItemNumber", kYield, std::to_string(yield));
     showShiningStones(root_);
 }
@@ -58,31 +70,36 @@ EquipModel::Tools DestructLayer::chosen() const {
     return EquipModel::getInstance()->findTools(itemIds_);
 }
 
-Widget* DestructLayer::slotButton(std::size_t slot) {
+Widget* DestructLayer::slotButton(DESTRUCT_SLOT_INDEX slot) {
     return root_->find<Widget>("BTN_AddItem" + std::to_string(slot + 1));
 }
 
-void DestructLayer::onAddClicked(std::size_t slot) {
+void DestructLayer::onAddClicked(DESTRUCT_SLOT_INDEX slot) {
     if (slot < itemIds_.size()) {
         itemIds_.erase(itemIds_.begin() + static_cast<std::ptrdiff_t>(slot));
-        return showSlots(chosen());
+        return resetUI();
     }
     const EquipModel::Tools spare = EquipModel::getInstance()->getDestructShowList(chosen());
     if (spare.empty()) return toast(kNothingToAdd);
-    const auto add = [this](tagTOOL_INFO* tool) { onAddFinishCallback(tool); };
+    const auto add = [this, slot](const tagTOOL_INFO* tool) { onAddFinishCallback(tool, slot); };
     addChild(UniPackLayer::create(UNI_PACK_OPEN_TYPE::Smelt, add, spare), kEquipPopupZ);
 }
 
-void DestructLayer::onAddFinishCallback(tagTOOL_INFO* tool) {
-    if (itemIds_.size() < kSlotCount) itemIds_.push_back(tool->id);
-    showSlots(chosen());
+// An item that was picked for an empty slot goes to the first free one.
+void DestructLayer::onAddFinishCallback(const tagTOOL_INFO* tool, DESTRUCT_SLOT_INDEX slot) {
+    if (slot < itemIds_.size())
+        itemIds_[slot] = tool->id;
+    else
+        itemIds_.push_back(tool->id);
+    resetUI();
 }
 
 void DestructLayer::onOneKeyClicked() {
     EquipModel::Tools weakest = EquipModel::getInstance()->getDestructList();
     weakest.resize(std::min(weakest.size(), kSlotCount));
     toast(weakest.empty() ? kNothingToAdd : "一键添加成功!");
-    showSlots(weakest);
+    itemIds_ = EquipModel::idsOf(weakest);
+    resetUI();
 }
 
 void DestructLayer::onDestructClicked() {

@@ -15,12 +15,18 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
-    void showSlots(const EquipModel::Tools& tools);
-    EquipModel::Tools chosen() const;
-    Widget* slotButton(std::size_t slot);
+    using DESTRUCT_SLOT_INDEX = std::size_t;
 
-    void onAddClicked(std::size_t slot);
-    void onAddFinishCallback(tagTOOL_INFO* tool);
+    void initUI();
+    // Draws every slot and the counts, after dropping the items that have left the pack.
+    void resetUI();
+    void updateAddSlotShow(DESTRUCT_SLOT_INDEX slot, const tagTOOL_INFO* tool);
+    void updateStoneNum();
+    EquipModel::Tools chosen() const;
+    Widget* slotButton(DESTRUCT_SLOT_INDEX slot);
+
+    void onAddClicked(DESTRUCT_SLOT_INDEX slot);
+    void onAddFinishCallback(const tagTOOL_INFO* tool, DESTRUCT_SLOT_INDEX slot);
     void onOneKeyClicked();
     void onDestructClicked();
     void smelt();

@@ -11,6 +11,7 @@ namespace orvane {
 namespace {
 
 constexpr int kShadeOpacity = 156;
+constexpr int kLevelsAtOnce = 10;
 constexpr TextStyle kHeading{.font = font::Body, .color = kHeadingColor, .outline = Outline{colors::kWhite, 4}};
 constexpr Color kLockedColor{156, 156, 156};
 
@@ -80,10 +81,13 @@ void EquipInfoLayer::initUI() {
     openPopup(*this, "Ui_Equipment/Ui_EquipmentInfo", kShadeOpacity);
     for (const char* heading : {"Label_Current_Title", "Label_Change_Title", "Label_Break_Title"})
         styleText(this, heading, kHeading);
-    onTap(this, "BTN_Replacement", [this] { replace(); })->setVisible(type_ == EQUIP_INFO_OPEN_TYPE::HeroSlot);
-    onTap(this, "BTN_Upgrade", [this] { strengthen(1); });
-    onTap(this, "BTN_Upgrade10", [this] { strengthen(10); });
-    onTap(this, "BTN_Break", [this] { strengthen(1); });
+    const auto bind = [this](const char* name, EQUIP_INFO_BTN_TAG tag) {
+        return onTap(this, name, [this, tag] { onBtnClick(tag); });
+    };
+    bind("BTN_Replacement", EQUIP_INFO_BTN_TAG::Replace)->setVisible(type_ == EQUIP_INFO_OPEN_TYPE::HeroSlot);
+    bind("BTN_Upgrade", EQUIP_INFO_BTN_TAG::StrengthenOnce);
+    bind("BTN_Upgrade10", EQUIP_INFO_BTN_TAG::StrengthenTenTimes);
+    bind("BTN_Break", EQUIP_INFO_BTN_TAG::BreakThrough);
 }
 
 void EquipInfoLayer::updateSelf(const ObserverEvent& event) {
@@ -136,6 +140,15 @@ void EquipInfoLayer::updateAttriShow(const tagEquip_Param& param) {
         const bool hasLine = index < param.attributes.size();
         showRow(current, index, hasLine ? currentRow(param.attributes[index]) : AttributeRow{});
         showRow(next, index, hasLine ? nextRow(param.attributes[index]) : AttributeRow{});
+    }
+}
+
+void EquipInfoLayer::onBtnClick(EQUIP_INFO_BTN_TAG tag) {
+    switch (tag) {
+    case EQUIP_INFO_BTN_TAG::Replace: return replace();
+    case EQUIP_INFO_BTN_TAG::StrengthenOnce:
+    case EQUIP_INFO_BTN_TAG::BreakThrough: return strengthen(1);
+    case EQUIP_INFO_BTN_TAG::StrengthenTenTimes: return strengthen(kLevelsAtOnce);
     }
 }
 

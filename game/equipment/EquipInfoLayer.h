@@ -23,6 +23,8 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    enum class EQUIP_INFO_BTN_TAG { Replace, StrengthenOnce, StrengthenTenTimes, BreakThrough };
+
     void initUI();
     void updateFromData();
     void showCost(const EquipMaterials& cost);
@@ -30,6 +32,7 @@ private:
     // Null once the item has left the pack.
     const tagTOOL_INFO* tool() const;
 
+    void onBtnClick(EQUIP_INFO_BTN_TAG tag);
     void replace();
     // As far as the materials go. More than one level stops short of a break-through.
     void strengthen(int levels) const;

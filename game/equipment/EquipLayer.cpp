@@ -76,13 +76,12 @@ void EquipLayer::initChooseList() {
         strip_->addChild(cell);
         left += kHeroCellWidth + kHeroCellGap;
 
-        auto* portrait = cell->find<ImageView>("IMG_Aries");
-        portrait->loadTexture(smallPortrait(*hero));
-        onTap(portrait, [this, type = hero->getType()] { onOrvaneIconClicked(type); });
-
-        ImageView* frame = frames_[hero->getType()] = cell->find<ImageView>("IMG_BaseAries");
-        frame->loadTexture(ResourceUtils::getEquipImgPath("orvane_select"));
-        frame->setScale(kRestingFrameScale);
+        const _UI_Choose_Icon_Info icon{cell->find<ImageView>("IMG_Aries"), cell->find<ImageView>("IMG_BaseAries")};
+        icon.portrait->loadTexture(smallPortrait(*hero));
+        onTap(icon.portrait, [this, type = hero->getType()] { onOrvaneIconClicked(type); });
+        icon.frame->loadTexture(ResourceUtils::getEquipImgPath("orvane_select"));
+        icon.frame->setScale(kRestingFrameScale);
+        icons_[hero->getType()] = icon;
     }
     strip_->setInnerContainerSize({left - kHeroCellGap, strip_->getInnerContainerSize().height});
     pattern->removeFromParent();
@@ -96,14 +95,15 @@ void EquipLayer::onEnter() {
 
 void EquipLayer::setIconSelected(ROLE_BASE_TYPE hero, bool animated) {
     if (hero == selected_) return;
-    if (const auto previous = frames_.find(std::exchange(selected_, hero)); previous != frames_.end()) {
-        previous->second->stopAllActions();
-        previous->second->setColor(colors::kWhite);
-        previous->second->setScale(kRestingFrameScale);
+    if (const auto previous = icons_.find(std::exchange(selected_, hero)); previous != icons_.end()) {
+        ImageView* frame = previous->second.frame;
+        frame->stopAllActions();
+        frame->setColor(colors::kWhite);
+        frame->setScale(kRestingFrameScale);
     }
-    if (!frames_.contains(hero)) return;
+    if (!icons_.contains(hero)) return;
 
-    ImageView* frame = frames_.at(hero);
+    ImageView* frame = icons_.at(hero).frame;
     frame->setScale(animated ? 0 : 1);
     if (animated)
         frame->runAction(springIntoSelection());
@@ -113,8 +113,8 @@ void EquipLayer::setIconSelected(ROLE_BASE_TYPE hero, bool animated) {
 }
 
 void EquipLayer::locateToRoleIcon() {
-    const auto found = frames_.find(selected_);
-    const auto place = found == frames_.end() ? 0 : std::distance(frames_.begin(), found);
+    const auto found = icons_.find(selected_);
+    const auto place = found == icons_.end() ? 0 : std::distance(icons_.begin(), found);
     strip_->scrollToPercent(100.f * static_cast<float>(place) / (kHeroCount - 1), kScrollSeconds);
 }
 
@@ -174,10 +174,12 @@ void EquipLayer::onReplaceCallBack(EQUIP_PART_TYPE part) {
     if (candidates.empty()) return toast("没有可替换的装备!");
 
     model->setCurCompareParam(worn ? EquipModel::getEquipParam(worn) : tagEquip_Param{});
-    const auto wear = [hero = selected_](const tagTOOL_INFO* chosen) {
-        EquipController::getInstance()->sendChangeMessage({hero, {{chosen->part, chosen->id}}});
-    };
+    const auto wear = [hero = selected_](const tagTOOL_INFO* chosen) { onChangeSelectedCallback(chosen, hero); };
     getParent()->addChild(UniPackLayer::create(UNI_PACK_OPEN_TYPE::Replace, wear, candidates), kEquipPopupZ);
+}
+
+void EquipLayer::onChangeSelectedCallback(const tagTOOL_INFO* chosen, ROLE_BASE_TYPE hero) {
+    EquipController::getInstance()->sendChangeMessage({hero, {{chosen->part, chosen->id}}});
 }
 
 void EquipLayer::oneKeyStrgClicked() const {

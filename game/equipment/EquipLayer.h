@@ -20,6 +20,12 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    // One hero's cell of the strip.
+    struct _UI_Choose_Icon_Info {
+        ImageView* portrait = nullptr;
+        ImageView* frame = nullptr; // behind the portrait; it shows the selection
+    };
+
     void initUI();
     void initChooseList();
     void setIconSelected(ROLE_BASE_TYPE hero, bool animated);
@@ -32,6 +38,7 @@ private:
     void onOrvaneIconClicked(ROLE_BASE_TYPE hero);
     void onEquipClicked(EQUIP_PART_TYPE part);
     void onReplaceCallBack(EQUIP_PART_TYPE part);
+    static void onChangeSelectedCallback(const tagTOOL_INFO* chosen, ROLE_BASE_TYPE hero);
     void oneKeyStrgClicked() const;
     void oneKeyChangeClicked() const;
 
@@ -39,7 +46,7 @@ private:
     ROLE_BASE_TYPE selected_ = kNoRole;
     Widget* root_ = nullptr;
     ScrollView* strip_ = nullptr;
-    std::map<ROLE_BASE_TYPE, ImageView*> frames_; // behind the strip's portraits
+    std::map<ROLE_BASE_TYPE, _UI_Choose_Icon_Info> icons_;
 };
 
 } // namespace orvane

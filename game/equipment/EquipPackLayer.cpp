@@ -15,13 +15,21 @@ namespace orvane {
 bool EquipPackLayer::init() {
     if (!TransLayer::init()) return false;
     setName("EquipPackLayer");
-    root_ = addLayout(this, "Ui_Equipment/Ui_Backpack");
-    styleText(root_, "Label_Title", kScreenTitle);
-    onTap(root_, "BTN_Close", MainInfoLayer::closeToolbarScreen);
-    onTap(root_, "BTN_Decomposition", [this] { handOver(this, DestructLayer::create()); });
-    initList();
+    initUI();
     observe<EquipModel>();
     return true;
+}
+
+void EquipPackLayer::initUI() {
+    root_ = addLayout(this, "Ui_Equipment/Ui_Backpack");
+    styleText(root_, "Label_Title", kScreenTitle);
+    onTap(root_, "BTN_Close", dispose);
+    onTap(root_, "BTN_Decomposition", [this] { onDestructClicked(); });
+    initList();
+}
+
+void EquipPackLayer::dispose() {
+    MainInfoLayer::closeToolbarScreen();
 }
 
 void EquipPackLayer::onExit() {
@@ -49,6 +57,10 @@ void EquipPackLayer::onItemClicked(const tagTOOL_INFO* tool) {
     if (tool->itemTyp == item::Equipment)
         addChild(EquipInfoLayer::create(tool, EQUIP_INFO_OPEN_TYPE::Pack), kEquipPopupZ);
     if (tool->itemTyp == item::Material) addChild(FragmentInfoLayer::create(tool), kEquipPopupZ);
+}
+
+void EquipPackLayer::onDestructClicked() {
+    handOver(this, DestructLayer::create());
 }
 
 } // namespace orvane

@@ -16,10 +16,14 @@ public:
     bool init() override;
     void onExit() override;
     void updateSelf(const ObserverEvent& event) override;
+    // Closes the screen through the HUD, whose holder it stands in.
+    static void dispose();
 
 private:
+    void initUI();
     void initList();
     void onItemClicked(const tagTOOL_INFO* tool);
+    void onDestructClicked();
 
     Widget* root_ = nullptr;
 };

@@ -27,13 +27,19 @@ int countOwned(int templateId, const RowData& row) {
 bool FragmentInfoLayer::init(const tagTOOL_INFO* stack) {
     if (!ModalLayer::init()) return false;
     setName("FragmentInfoLayer");
+    initUI(stack);
+    return true;
+}
+
+void FragmentInfoLayer::initUI(const tagTOOL_INFO* stack) {
     openPopup(*this, "Ui_Equipment/Ui_EquipSynthesis", kShadeOpacity);
     showEquipIcon(this, stack);
     styleText(this, "Label_ItemNumber", kAmount, std::to_string(stack->amount));
     styleText(this, "Label_ItemName", kEquipNameStyle, stack->itemName);
     showResult(stack);
-    initComposeButton(stack);
-    return true;
+    onTap(CustomButton::create(find<Button>("BTN_Synthesis")),
+          [this, templateId = stack->templateId] { onBtnComClicked(templateId); });
+    showComposeState(this, stack->amount, EquipModel::getFragComNeedNum(stack));
 }
 
 void FragmentInfoLayer::showResult(const tagTOOL_INFO* stack) {
@@ -48,13 +54,9 @@ void FragmentInfoLayer::showResult(const tagTOOL_INFO* stack) {
               result ? StringFormat::format("(%d)", countOwned(stack->outputItem, *result)) : "");
 }
 
-void FragmentInfoLayer::initComposeButton(const tagTOOL_INFO* stack) {
-    CustomButton* button = CustomButton::create(find<Button>("BTN_Synthesis"));
-    onTap(button, [this, templateId = stack->templateId] {
-        EquipController::getInstance()->sendComposeMessage(templateId);
-        dispose();
-    });
-    showComposeState(this, stack->amount, EquipModel::getFragComNeedNum(stack));
+void FragmentInfoLayer::onBtnComClicked(int templateId) {
+    EquipController::getInstance()->sendComposeMessage(templateId);
+    dispose();
 }
 
 } // namespace orvane

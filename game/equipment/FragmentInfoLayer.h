@@ -14,8 +14,9 @@ public:
     bool init(const tagTOOL_INFO* stack);
 
 private:
+    void initUI(const tagTOOL_INFO* stack);
     void showResult(const tagTOOL_INFO* stack);
-    void initComposeButton(const tagTOOL_INFO* stack);
+    void onBtnComClicked(int templateId);
 };
 
 } // namespace orvane

@@ -18,11 +18,15 @@ constexpr int kReadyMarkZ = 14;
 } // namespace
 
 UIEquipItem::UIEquipItem(const tagTOOL_INFO* tool, int shownAmount, ToolAction onPicked)
-    : itemId_(tool->id), shownAmount_(shownAmount), onPicked_(std::move(onPicked)),
-      icon_(UIToolItem::create(tool->templateId)) {
-    setName("Item_" + std::to_string(tool->templateId));
+    : itemId_(tool->id), shownAmount_(shownAmount), onPicked_(std::move(onPicked)) {
+    initUI(tool->templateId);
+}
+
+void UIEquipItem::initUI(int templateId) {
+    setName("Item_" + std::to_string(templateId));
     setContentSize(kCellSize);
     setTouchEnabled(true);
+    icon_ = UIToolItem::create(templateId);
     if (!icon_) return;
     icon_->setPosition(kIconAt);
     addChild(icon_);

@@ -25,6 +25,7 @@ public:
     void onEnter() override;
 
 private:
+    void initUI(int templateId);
     void updateFromData();
     void showEquipment(const tagTOOL_INFO* tool);
     void showFragment(const tagTOOL_INFO* tool);
@@ -33,7 +34,7 @@ private:
     int itemId_;
     int shownAmount_;
     ToolAction onPicked_;
-    UIToolItem* icon_; // null for a template that the tables lack
+    UIToolItem* icon_ = nullptr; // null for a template that the tables lack
 };
 
 } // namespace orvane

@@ -27,19 +27,23 @@ const tagEquip_Attri_info* activeLine(const tagEquip_Param& item, EQUIP_ATTRI_TY
 
 } // namespace
 
-UIReplaceEquip::UIReplaceEquip(ToolAction onReplace) {
-    addLayout(this, "Ui_Equipment/Ui_Replacement_Info");
-    bindButton("BTN_Replacement", std::move(onReplace));
-    bindButton("BTN_Unequip", [](const tagTOOL_INFO* tool) {
-        EquipController::getInstance()->sendOffMessage(tool->id, tool->wearer, tool->part);
-    });
+UIReplaceEquip::UIReplaceEquip(ToolAction onReplace) : onReplace_(std::move(onReplace)) {
+    initUI();
 }
 
-void UIReplaceEquip::bindButton(std::string_view name, ToolAction action) {
-    onTap(this, name, [this, action = std::move(action)] {
-        tagTOOL_INFO* tool = EquipModel::getInstance()->getToolInfoById(getTag());
-        if (tool && action) action(tool);
-    });
+void UIReplaceEquip::initUI() {
+    addLayout(this, "Ui_Equipment/Ui_Replacement_Info");
+    onTap(this, "BTN_Replacement", [this] { onBtnClick(REPLACE_EQUIP_BTN_TAG::Replace); });
+    onTap(this, "BTN_Unequip", [this] { onBtnClick(REPLACE_EQUIP_BTN_TAG::TakeOff); });
+}
+
+void UIReplaceEquip::onBtnClick(REPLACE_EQUIP_BTN_TAG tag) {
+    tagTOOL_INFO* tool = EquipModel::getInstance()->getToolInfoById(getTag());
+    if (!tool) return;
+    if (tag == REPLACE_EQUIP_BTN_TAG::TakeOff)
+        EquipController::getInstance()->sendOffMessage(tool->id, tool->wearer, tool->part);
+    else if (onReplace_)
+        onReplace_(tool);
 }
 
 void UIReplaceEquip::updateParam(const tagTOOL_INFO* tool) {

@@ -14,11 +14,16 @@ public:
     void updateParam(const tagTOOL_INFO* tool);
 
 private:
+    enum class REPLACE_EQUIP_BTN_TAG { Replace, TakeOff };
+
+    void initUI();
     void showIcon(const tagTOOL_INFO* tool);
     void showComparison(const tagEquip_Param& candidate, const tagEquip_Param& worn);
     // A null line leaves the row blank.
     void showRow(int row, const tagEquip_Attri_info* line, float change);
-    void bindButton(std::string_view name, ToolAction action);
+    void onBtnClick(REPLACE_EQUIP_BTN_TAG tag);
+
+    ToolAction onReplace_;
 };
 
 } // namespace orvane

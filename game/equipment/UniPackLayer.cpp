@@ -24,11 +24,15 @@ UniPackLayer::UniPackLayer(UNI_PACK_OPEN_TYPE type, ToolAction onSelect, const E
 bool UniPackLayer::init() {
     if (!ModalLayer::init()) return false;
     setName("UniPackLayer");
+    initUI();
+    observe<EquipModel>();
+    return true;
+}
+
+void UniPackLayer::initUI() {
     openPopup(*this, "Ui_Equipment/Ui_Replacement", kShadeOpacity);
     pages_ = find<PageView>("PageView_Item");
     type_ == UNI_PACK_OPEN_TYPE::Replace ? initTableList() : initPageList();
-    observe<EquipModel>();
-    return true;
 }
 
 void UniPackLayer::initTableList() {

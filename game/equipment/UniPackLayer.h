@@ -25,6 +25,7 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    void initUI();
     void initTableList();
     void initPageList();
     void dropVanishedItems();

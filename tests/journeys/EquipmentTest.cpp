@@ -1,3 +1,4 @@
+#include "game/commerce/cards/CustomScrollBar.h"
 #include "game/equipment/EquipController.h"
 #include "game/equipment/EquipModel.h"
 #include "game/framework/Screen.h"
@@ -144,6 +145,18 @@ TEST_F(Equipment, TheChooserComparesWithWhatIsWornAndTakesItOff) {
 
     player.tap("IMG_EquipMian");
     EXPECT_EQ(player.text("逐月长弓/Label_Property3"), "") << "with nothing worn, it does not matter yet";
+}
+
+TEST_F(Equipment, AChooserWhoseListFitsKeepsItsThumbInPlace) {
+    enter({{kDagger, 1}});
+    dressFirstHero().tap("IMG_EquipMian");
+    const auto* bar =
+        dynamic_cast<CustomScrollBar*>(player.node("PageView_Item").getParent()->getChildren().back().get());
+    ASSERT_TRUE(bar);
+    const Node* thumb = bar->getChildren().back();
+    const float resting = thumb->getPosition().y;
+    player.swipe("Panel_ItemInfo", {0, 200}).advance(1);
+    EXPECT_FLOAT_EQ(thumb->getPosition().y, resting);
 }
 
 TEST_F(Equipment, ThePackSplitsStacksOverPagesAndComposesMaterials) {

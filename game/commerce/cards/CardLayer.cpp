@@ -7,6 +7,7 @@
 #include "game/framework/data/ItemFormulas.h"
 #include "game/framework/ui/Armatures.h"
 #include "game/framework/ui/LayerLackTool.h"
+#include "game/player/scene/MainInfoLayer.h"
 
 namespace orvane {
 namespace {
@@ -16,11 +17,15 @@ constexpr Vec2 kLevelUpOffset{-2, 0};
 } // namespace
 
 bool CardLayer::init() {
-    initCardUI();
-    initDeckUI();
+    initUI();
     showView(cardList_);
     observe<CardModel>();
     return TransLayer::init();
+}
+
+void CardLayer::initUI() {
+    initCardUI();
+    initDeckUI();
 }
 
 void CardLayer::onExit() {
@@ -31,6 +36,27 @@ void CardLayer::onExit() {
 void CardLayer::updateSelf(const ObserverEvent& event) {
     if (event.typeAs<CARD_DATA_EVENT>() == CARD_DATA_EVENT::ItemsReceived) refreshView();
     if (event.typeAs<CARD_DATA_EVENT>() == CARD_DATA_EVENT::LevelledUp) updateFunc(shownRowId_);
+}
+
+void CardLayer::bindButton(Widget* button, tagUI_Btn_type kind) {
+    onTap(button, [=, this] { btnAdvanceClick(button, kind); });
+}
+
+void CardLayer::btnAdvanceClick(const Widget* sender, tagUI_Btn_type kind) {
+    using enum tagUI_Btn_type;
+    switch (kind) {
+    case Close: return MainInfoLayer::closeToolbarScreen();
+    case OpenDeckList: return showView(deckList_);
+    case LeaveCardDetails:
+    case LeaveDeckList: return showView(cardList_);
+    case LeaveDeckDetails:
+        return beforeDeckDetails_ == cardDetails_ ? openCardDetails(cardRowId_) : showView(deckList_);
+    case LevelUpCard:
+    case LevelUpDeck: return levelUpShown();
+    case CardTile: return openCardDetails(sender->getTag());
+    case DeckTile: return openDeckDetails(sender->getTag());
+    case Free: return;
+    }
 }
 
 void CardLayer::showView(Widget* view) {
@@ -72,22 +98,21 @@ void CardLayer::updateFunc(int previousRowId) {
     cheer->removeOnComplete();
 }
 
-void CardLayer::offerLevelUp(Widget* button, Text* cost, const RowData& row, int have) {
+void CardLayer::offerLevelUp(Widget* button, tagUI_Btn_type kind, Text* cost, const RowData& row, int have) {
     const int need = row.getIntData("needDebris");
     button->setVisible(need != kNoNextCardLevel);
     cost->setString(StringFormat::format("%d/%d", have, need));
     markShortage(cost, have < need);
-    if (have < need)
-        onTap(button,
-              [this, have, debris = row.getIntData("debrisId")] { addChild(LayerLackTool::create(debris, have)); });
-    else
-        onTap(button,
-              [templateId = row.getIntData("itemId")] { CardController::getInstance()->cardUpLevelReq(templateId); });
+    if (have >= need) return bindButton(button, kind);
+    onTap(button, [this, have, debris = row.getIntData("debrisId")] { addChild(LayerLackTool::create(debris, have)); });
 }
 
-// A card that the player lacks stands at level 0 behind a veil.
-tagUI_Card_Img CardLayer::createCardPicture(int templateId) {
-    const tagUI_Card_Img picture = CardImgCreate::create()->getCardImgAngel();
+void CardLayer::levelUpShown() const {
+    if (const RowData* row = DataManager::getInstance()->searchCardBaseById(shownRowId_))
+        CardController::getInstance()->cardUpLevelReq(row->getIntData("itemId"));
+}
+
+void CardLayer::updateSingleCardDetail(const tagUI_Card_Img& picture, int templateId) {
     const Card_data_Info_Serv* owned = CardModel::getInstance()->findOwned(templateId);
     const auto card = owned ? *owned : Card_data_Info_Serv{.rowId = cardRowId(templateId, 1), .level = 0};
 
@@ -96,7 +121,6 @@ tagUI_Card_Img CardLayer::createCardPicture(int templateId) {
     if (const RowData* row = tables->searchCardBaseById(card.rowId))
         picture.showProgress(card.level, card.num, row->getIntData("needDebris"));
     if (!owned) addCentered(picture.root, ImageView::create(cardMarkPath("img_kuang_card_zhezhao")));
-    return picture;
 }
 
 } // namespace orvane

@@ -8,7 +8,6 @@
 #include "game/framework/ui/CustomButton.h"
 #include "game/framework/ui/ToolbarScreen.h"
 #include "game/framework/ui/UIPagingIconBar.h"
-#include "game/player/scene/MainInfoLayer.h"
 
 namespace orvane {
 namespace {
@@ -22,7 +21,6 @@ constexpr float kPagingBarShiftPerPage = 4;
 constexpr float kPagingBarY = 8;
 constexpr int kTagPanels = 4;
 
-constexpr Color kOpenSkillColor{0, 200, 75};
 constexpr TextStyle kHeading{font::Title, 32, {100, 166, 255}, Outline{colors::kWhite, 4}};
 constexpr TextStyle kSkillsTitle{font::Title, 40, {244, 124, 44}, Outline{{255, 222, 109}, 6}};
 constexpr TextStyle kSkillName{.font = font::Body, .size = 32, .outline = kWhiteOutline};
@@ -73,8 +71,8 @@ Node* emptied(Node* panel) {
 void CardLayer::initCardUI() {
     cardList_ = addLayout(this, "UI_card/UI_cardList");
     styleText(cardList_, "Label_Title", kScreenTitle);
-    onTap(cardList_, "BTN_close", MainInfoLayer::closeToolbarScreen);
-    onTap(cardList_, "BTN_Deck", [this] { showView(deckList_); });
+    bindButton(cardList_->find<Widget>("BTN_close"), tagUI_Btn_type::Close);
+    bindButton(cardList_->find<Widget>("BTN_Deck"), tagUI_Btn_type::OpenDeckList);
 
     pages_ = cardList_->find<PageView>("PageView_CardList");
     pages_->setTurnHandler([this](PageView* pages) {
@@ -87,7 +85,8 @@ void CardLayer::initCardUI() {
 
 void CardLayer::initCardDetails() {
     cardDetails_ = addLayout(this, "UI_card/UI_cardDetails");
-    onTap(cardDetails_, "BTN_Back", [this] { showView(cardList_); });
+    bindButton(cardDetails_->find<Widget>("BTN_Back"), tagUI_Btn_type::LeaveCardDetails);
+    bindButton(cardDetails_->find<Widget>("BTN_Free"), tagUI_Btn_type::Free);
     styleText(cardDetails_, "Label_Title_1", kScreenTitle);
     styleText(cardDetails_, "Label_Range", kHeading);
     styleText(cardDetails_, "Label_Deckrange", kHeading);
@@ -96,7 +95,7 @@ void CardLayer::initCardDetails() {
 
     for (int number = 1; CardSkillLine & skill : cardSkills_) {
         Text* name = styleText(cardDetails_, "Label_Skillname" + std::to_string(number), kSkillName);
-        skill = {number, kOpenSkillColor, name, styleText(name, "Label_SkillDescription", kSkillDescription)};
+        skill = {number, kGainedSkillColor, name, styleText(name, "Label_SkillDescription", kSkillDescription)};
         if (number++ > 1) skill.unlockHint = styleText(name, "Label_SkillUnlockLevel", kUnlockHint);
     }
 }
@@ -109,7 +108,7 @@ void CardLayer::initCardDataList() {
         if (index % kCardsPerPage == 0) pages_->addPage(Panel::create());
         Widget* tile = cardTiles_.emplace_back(CardCreate::create()->geCardUIAngel()).root;
         tile->setPosition(placeOnPage(index % kCardsPerPage, pages_->getContentSize()));
-        onTap(tile, [this, tile] { openCardDetails(tile->getTag()); });
+        bindButton(tile, tagUI_Btn_type::CardTile);
         pages_->getPages().back()->addChild(tile);
     }
     addPagingBar(pages_);
@@ -144,14 +143,21 @@ void CardLayer::updateCardDetails(int rowId) {
     const int templateId = row->getIntData("itemId");
     clearNewFlags({templateId});
 
-    emptied(cardDetails_->find("Panel_Card"))->addChild(createCardPicture(templateId).root);
-    for (const CardSkillLine& skill : cardSkills_)
-        skill.show(*row, true);
+    const tagUI_Card_Img picture = CardImgCreate::create()->getCardImgAngel();
+    updateSingleCardDetail(picture, templateId);
+    emptied(cardDetails_->find("Panel_Card"))->addChild(picture.root);
+    cardSkillsJudgeFunc(*row);
 
     const Card_data_Info_Serv* card = CardModel::getInstance()->findOwned(templateId);
     auto* button = cardDetails_->find<Button>("Button_Levelup");
-    offerLevelUp(button, button->find<Text>("Label_DebrisNumber"), *row, card ? card->num : 0);
+    offerLevelUp(button, tagUI_Btn_type::LevelUpCard, button->find<Text>("Label_DebrisNumber"), *row,
+                 card ? card->num : 0);
     showDeckOf(*row);
+}
+
+void CardLayer::cardSkillsJudgeFunc(const RowData& card) {
+    for (const CardSkillLine& skill : cardSkills_)
+        skill.show(card, true);
 }
 
 void CardLayer::showDeckOf(const RowData& card) {
@@ -164,7 +170,7 @@ void CardLayer::showDeckOf(const RowData& card) {
 
     const tagUI_Deck_Angle tile = DeckCreate::create()->getDeckUIAngel();
     tile.showDeck(*deck, owned ? owned->level : 0);
-    onTap(tile.root, [this, rowId] { openDeckDetails(rowId); });
+    bindButton(tile.root, tagUI_Btn_type::DeckTile);
     panel->addChild(tile.root);
     showRange(*deck);
 }
@@ -173,10 +179,13 @@ void CardLayer::showRange(const RowData& deck) {
     const std::vector<int> served = StringFormat::intList(deck.getStringData("cardConstellation"));
     for (int index = 0; index < kTagPanels; ++index) {
         Node* panel = emptied(cardDetails_->find("Panel_Tag" + std::to_string(index + 1)));
-        if (index < std::ssize(served))
-            addCentered(panel,
-                        ImageView::create(StringFormat::format("Image/UI_card/UI_Location/%d.png", served[index])));
+        if (index < std::ssize(served)) addCentered(panel, switchType(served[index]));
     }
+}
+
+// The tag that names a constellation, the crystal or everyone.
+Node* CardLayer::switchType(int constellation) {
+    return ImageView::create(StringFormat::format("Image/UI_card/UI_Location/%d.png", constellation));
 }
 
 } // namespace orvane

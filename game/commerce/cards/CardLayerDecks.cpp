@@ -38,7 +38,7 @@ int starDebris() {
 
 void CardLayer::initDeckUI() {
     deckList_ = addLayout(this, "UI_card/UI_Decklist");
-    onTap(deckList_, "BTN_Back", [this] { showView(cardList_); });
+    bindButton(deckList_->find<Widget>("BTN_Back"), tagUI_Btn_type::LeaveDeckList);
     styleText(deckList_, "Label_Title", kScreenTitle);
     styleText(deckList_, "Label_starDebrisNumber", kCost);
 
@@ -49,15 +49,17 @@ void CardLayer::initDeckUI() {
                             Vec2{deckScroll_->getContentSize().width - kScrollBarInset, 0});
     scrollBar_->setVisible(false);
     deckScroll_->getParent()->addChild(scrollBar_);
-    deckScroll_->setScrollHandler(
-        [this](ScrollView* view) { scrollBar_->setScrollBarPercentY(view->getScrolledPercent()); });
+    deckScroll_->setScrollHandler([this](ScrollView*) { onScrollViewEvent(); });
     initDeckDetails();
+}
+
+void CardLayer::onScrollViewEvent() {
+    scrollBar_->setScrollBarPercentY(deckScroll_->getScrolledPercent());
 }
 
 void CardLayer::initDeckDetails() {
     deckDetails_ = addLayout(this, "UI_card/UI_DeckDetails");
-    onTap(deckDetails_, "BTN_Back",
-          [this] { beforeDeckDetails_ == cardDetails_ ? openCardDetails(cardRowId_) : showView(deckList_); });
+    bindButton(deckDetails_->find<Widget>("BTN_Back"), tagUI_Btn_type::LeaveDeckDetails);
     styleText(deckDetails_, "Label_Title_deck", kScreenTitle);
     styleText(deckDetails_, "Label_Deckname", kDeckName);
     styleText(deckDetails_, "Label_Level", kDeckLevel);
@@ -94,7 +96,7 @@ void CardLayer::initDeckDataList() {
         Widget* tile = deckTiles_[index].root;
         tile->setPosition({std::floor(view.width / kColumns * (index % kColumns)) + kFirstTileInset.x,
                            height - kFirstTileInset.y - index / kColumns * pitch - tileHeight});
-        onTap(tile, [this, tile] { openDeckDetails(tile->getTag()); });
+        bindButton(tile, tagUI_Btn_type::DeckTile);
         deckScroll_->addChild(tile);
     }
 }
@@ -118,14 +120,28 @@ void CardLayer::updateDeckDetails(int rowId) {
     setText(deckDetails_, "Label_Deckname", tool->getStringData("itemName"));
     setText(deckDetails_->find("IMG_Level_0"), "Label_Level", std::to_string(owned ? row->getIntData("Level") : 0));
     setText(deckDetails_, "Label_starDebrisNumber", std::to_string(starDebris()));
-    for (const CardSkillLine& skill : deckSkills_)
-        skill.show(*row, owned);
+    deckSkillsJudgeFunc(*row, owned);
     showCardsOf(*row);
 
     auto* button = deckDetails_->find<Button>("BTN_DeckLevelUp");
-    offerLevelUp(button, button->find<Text>("Label_starDebrisNumber_0"), *row, starDebris());
+    offerLevelUp(button, tagUI_Btn_type::LevelUpDeck, button->find<Text>("Label_starDebrisNumber_0"), *row,
+                 starDebris());
     button->setTouchEnabled(owned);
     button->setOpacity(owned ? kOpaque : kDimmedOpacity);
+}
+
+void CardLayer::deckSkillsJudgeFunc(const RowData& deck, bool owned) {
+    for (const CardSkillLine& skill : deckSkills_)
+        skill.show(deck, owned);
+}
+
+void CardLayer::deckSkillsLevelJudgeFunc(int level) {
+    CardSkillLine& second = deckSkills_.back();
+    const bool isOpen = level >= kSecondDeckSkillLevel;
+    second.unlockHint->setVisible(!isOpen);
+    if (!isOpen) return;
+    colorText(second.name, kGainedSkillColor);
+    colorText(second.description, colors::kBlack);
 }
 
 // Four cards fill the panels and two take the middle ones; the layout has no place for another count.
@@ -137,12 +153,17 @@ void CardLayer::showCardsOf(const RowData& deck) {
     const std::vector<int> cards = StringFormat::intList(deck.getStringData("needcard"));
     const int count = std::ssize(cards);
     if (count != kCardPanels && count != kCardPanels / 2) return;
-    for (int index = (kCardPanels - count) / 2; const int templateId : cards) {
-        const tagUI_Card_Img picture = createCardPicture(templateId);
-        picture.pieceFrame->setVisible(false);
-        picture.pieceCount->setVisible(false);
-        panel(index++)->addChild(picture.root);
-    }
+    for (int index = (kCardPanels - count) / 2; const int templateId : cards)
+        panel(index++)->addChild(switchDeckCards(templateId));
+}
+
+// The picture of one of a deck's cards, without its pieces.
+Node* CardLayer::switchDeckCards(int templateId) {
+    const tagUI_Card_Img picture = CardImgCreate::create()->getCardImgAngel();
+    updateSingleCardDetail(picture, templateId);
+    picture.pieceFrame->setVisible(false);
+    picture.pieceCount->setVisible(false);
+    return picture.root;
 }
 
 } // namespace orvane

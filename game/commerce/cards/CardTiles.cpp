@@ -9,7 +9,6 @@ namespace {
 
 constexpr Color kNameEdge{224, 61, 95};
 constexpr Color kPiecesEdge{234, 88, 54};
-constexpr int kSecondDeckSkillLevel = 5;
 
 struct CardStyle {
     const char* layout;
@@ -86,9 +85,13 @@ void tagUI_Deck_Angle::showDeck(const RowData& deck, int deckLevel) const {
 }
 
 bool CardCreate::init() {
+    initUI();
+    return true;
+}
+
+void CardCreate::initUI() {
     tile_ = {loadCard(kTileStyle)};
     tile_.root->setAnchorPoint(anchor::kBottomLeft);
-    return true;
 }
 
 bool CardImgCreate::init() {

@@ -10,6 +10,8 @@ namespace orvane {
 
 class RowData;
 
+constexpr int kSecondDeckSkillLevel = 5;
+
 // The large picture of a card.
 struct tagUI_Card_Img {
     Widget* root = nullptr;
@@ -55,6 +57,8 @@ public:
     const tagUI_Card_Angle& geCardUIAngel() const { return tile_; }
 
 private:
+    void initUI();
+
     tagUI_Card_Angle tile_;
 };
 

@@ -17,11 +17,15 @@ void askForList() {
 } // namespace
 
 bool LayerCharge::init() {
+    initUI();
+    observe<ChargeModel>();
+    return TransLayer::init();
+}
+
+void LayerCharge::initUI() {
     addLayout(this, "UI_Store/UI_Recharge");
     initTitleUI(find("IMG_TitleBase"));
     list_ = find<ScrollView>("ScrollView_shop");
-    observe<ChargeModel>();
-    return TransLayer::init();
 }
 
 void LayerCharge::onEnter() {

@@ -16,6 +16,7 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    void initUI();
     void btnJumClick() override;
     void updateList();
 

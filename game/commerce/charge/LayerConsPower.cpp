@@ -21,14 +21,18 @@ void askForList() {
 } // namespace
 
 bool LayerConsPower::init() {
+    initUI();
+    observe<ChargeModel>();
+    return TransLayer::init();
+}
+
+void LayerConsPower::initUI() {
     addLayout(this, "UI_Power/UI_Power");
     styleText(this, "Lab_Tips1", kSlogan);
     styleText(this, "Lab_Tips2", kSlogan);
     styleText(this, "Lab_Tips3", kFootnote);
     onTap(this, "Btn_Close", [this] { removeNextFrame(this); });
     initViewUI(kCellSize, find("ScrollView")->getContentSize(), find("Pnl_List"), kTableZ);
-    observe<ChargeModel>();
-    return TransLayer::init();
 }
 
 void LayerConsPower::onEnter() {

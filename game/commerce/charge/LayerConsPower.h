@@ -17,6 +17,7 @@ public:
     const ParamList* getParamList() override;
 
 private:
+    void initUI();
     void updateList();
 
     bool tableLoaded_ = false;

@@ -16,15 +16,26 @@ constexpr TextStyle kSlogan{.font = font::Title, .outline = Outline{{249, 108, 2
 } // namespace
 
 bool LayerFirstCharge::init() {
+    initUI();
+    observe<ChargeModel>();
+    return TransLayer::init();
+}
+
+void LayerFirstCharge::initUI() {
     addLayout(this, "UI_FirstRecharge/UI_FirstRecharge");
     styleText(this, "Lab_Tips1", kSlogan);
     styleText(this, "Lab_Tips2", kSlogan);
-    onTap(this, "Btn_Close", [this] { removeNextFrame(this); });
-    onTap(this, "Btn_Recharge",
-          [this] { getParent()->addChild(LayerCharge::create(CHARGE_LAYER_OPEN_TYPE::Elsewhere)); });
-    onTap(this, "Btn_Get", [] { ChargeController::getInstance()->sendReceiveFCMsg(); });
-    observe<ChargeModel>();
-    return TransLayer::init();
+    onTap(this, "Btn_Close", [this] { btnClick(FC_BTN_TAG::Close); });
+    onTap(this, "Btn_Recharge", [this] { btnClick(FC_BTN_TAG::Recharge); });
+    onTap(this, "Btn_Get", [this] { btnClick(FC_BTN_TAG::TakeReward); });
+}
+
+void LayerFirstCharge::btnClick(FC_BTN_TAG tag) {
+    switch (tag) {
+    case FC_BTN_TAG::Close: return removeNextFrame(this);
+    case FC_BTN_TAG::Recharge: return getParent()->addChild(LayerCharge::create(CHARGE_LAYER_OPEN_TYPE::Elsewhere));
+    case FC_BTN_TAG::TakeReward: return ChargeController::getInstance()->sendReceiveFCMsg();
+    }
 }
 
 void LayerFirstCharge::onEnter() {

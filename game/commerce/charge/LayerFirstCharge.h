@@ -14,6 +14,10 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    enum class FC_BTN_TAG { Close, Recharge, TakeReward };
+
+    void initUI();
+    void btnClick(FC_BTN_TAG tag);
     void updateFromData();
     void showTakenReward();
 };

@@ -29,17 +29,21 @@ constexpr TextStyle kPackTitle{.font = font::Title, .color = {244, 124, 44}, .ou
 
 bool LayerVip::init() {
     shownLevel_ = MainModel::getInstance()->getVipLv();
+    initUI();
+    observe<ChargeModel>();
+    return TransLayer::init();
+}
+
+void LayerVip::initUI() {
     addLayout(this, "UI_Store/UI_Vip");
     initTitleUI(find("IMG_TitleBase"));
     privileges_ = find<ScrollView>("ScrollView_tequanwenben");
     styleText(this, "Label_yuanjia", kNumberFont);
     styleText(this, "Label_xianjia", kPrice);
     styleText(this, "Label_tequanlibao", kPackTitle);
-    onTap(this, "Button_goumai", [this] { buy(); });
-    onTap(this, "Button_xiangzuo", [this] { showPreviousLevel(); });
-    onTap(this, "Button_xiangyou", [this] { showNextLevel(); });
-    observe<ChargeModel>();
-    return TransLayer::init();
+    onTap(this, "Button_goumai", [this] { btnBelowClick(LAYER_VIP_BTN_TAG::Buy); });
+    onTap(this, "Button_xiangzuo", [this] { btnBelowClick(LAYER_VIP_BTN_TAG::PreviousLevel); });
+    onTap(this, "Button_xiangyou", [this] { btnBelowClick(LAYER_VIP_BTN_TAG::NextLevel); });
 }
 
 void LayerVip::onEnter() {
@@ -56,6 +60,14 @@ void LayerVip::updateSelf(const ObserverEvent& event) {
 
 void LayerVip::btnJumClick() {
     handOver(this, LayerCharge::create(getOpenType()));
+}
+
+void LayerVip::btnBelowClick(LAYER_VIP_BTN_TAG tag) {
+    switch (tag) {
+    case LAYER_VIP_BTN_TAG::Buy: return buy();
+    case LAYER_VIP_BTN_TAG::PreviousLevel: return showPreviousLevel();
+    case LAYER_VIP_BTN_TAG::NextLevel: return showNextLevel();
+    }
 }
 
 void LayerVip::showPreviousLevel() {

@@ -14,6 +14,10 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    enum class LAYER_VIP_BTN_TAG { Buy, PreviousLevel, NextLevel };
+
+    void initUI();
+    void btnBelowClick(LAYER_VIP_BTN_TAG tag);
     void btnJumClick() override;
     void showPreviousLevel();
     void showNextLevel();

@@ -18,6 +18,11 @@ constexpr TextStyle kDaysLeft{.font = font::Body, .color = {73, 89, 234}, .outli
 } // namespace
 
 bool UIChargeNode::init() {
+    initUI();
+    return true;
+}
+
+void UIChargeNode::initUI() {
     addLayout(this, "UI_Store/UI_Recharge_Node");
     bought_ = {styleText(this, "Label_Get1", kBodyFont), find("IMG_Diamond1"),
                styleText(this, "Label_GetNumber1", kBought)};
@@ -26,11 +31,12 @@ bool UIChargeNode::init() {
     daily_ = {styleText(this, "Label_FristFree", kBodyFont), find("IMG_FreeDiamond"),
               styleText(this, "Label_FreeNumber", kDaily)};
     daysLeft_ = styleText(this, "Label_Time", kDaysLeft);
-    onTap(this, [this] {
-        if (ChargeModel::getInstance()->getChargeParamById(getTag()))
-            ChargeController::getInstance()->sendOrderMsg(getTag());
-    });
-    return true;
+    onTap(this, [this] { btnClick(); });
+}
+
+void UIChargeNode::btnClick() const {
+    if (ChargeModel::getInstance()->getChargeParamById(getTag()))
+        ChargeController::getInstance()->sendOrderMsg(getTag());
 }
 
 void UIChargeNode::updateParam(INodeParam* param) {

@@ -24,6 +24,8 @@ private:
         void show(const std::string& text, int diamonds) const;
     };
 
+    void initUI();
+    void btnClick() const;
     void spreadLines();
 
     Line bought_;

@@ -16,16 +16,22 @@ constexpr TextStyle kPrice{.font = font::Body, .color = colors::kBlack, .outline
 } // namespace
 
 bool UIConsPowerNode::init() {
+    initUI();
+    return true;
+}
+
+void UIConsPowerNode::initUI() {
     addLayout(this, "UI_Power/UI_List");
     for (const char* name : {"Lab_Name", "Lab_Value", "Lab_Tips"})
         styleText(this, name, kBodyFont);
     price_ = styleText(this, "Lab_Price", kPrice);
     buyButton_ = CustomButton::create(find<Button>("Btn_Activation"));
-    onTap(buyButton_, [this] {
-        if (ChargeModel::getInstance()->getPowerParamById(getTag()))
-            ChargeController::getInstance()->sendOrderMsg(getTag());
-    });
-    return true;
+    onTap(buyButton_, [this] { btnClick(); });
+}
+
+void UIConsPowerNode::btnClick() const {
+    if (ChargeModel::getInstance()->getPowerParamById(getTag()))
+        ChargeController::getInstance()->sendOrderMsg(getTag());
 }
 
 void UIConsPowerNode::updateParam(INodeParam* param) {

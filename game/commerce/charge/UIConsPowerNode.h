@@ -12,6 +12,8 @@ public:
     void updateParam(INodeParam* param) override;
 
 private:
+    void initUI();
+    void btnClick() const;
     void changeBuyState(bool bought);
 
     Button* buyButton_ = nullptr;

@@ -51,9 +51,9 @@ void DivinationCardLayer::initUICardZB() {
     badge->setPosition(kPromisedBadgePlace);
     find("IMG_Buyten")->addChild(badge);
 
-    onTap(this, "BTN_buyone", [this] { takeCardFunc(Batch::One); });
-    onTap(this, "BTN_buyten", [this] { takeCardFunc(Batch::Ten); });
-    onTap(this, "BTN_back", [this] { handOver(this, ShopMainLayer::create()); });
+    onTap(this, "BTN_buyone", [this] { btnAdvanceClick(Btn_Type::DrawOne); });
+    onTap(this, "BTN_buyten", [this] { btnAdvanceClick(Btn_Type::DrawTen); });
+    onTap(this, "BTN_back", [this] { btnAdvanceClick(Btn_Type::Back); });
 }
 
 void DivinationCardLayer::watchFreeDrawTime() {
@@ -64,21 +64,22 @@ void DivinationCardLayer::watchFreeDrawTime() {
 
 void DivinationCardLayer::timeTick(int elapsedSeconds) {
     const auto remaining = endTime - LocalTimer::getInstance()->getCurServerTime() - elapsedSeconds;
-    setFree(remaining <= 0);
+    isFree_ = remaining <= 0;
+    openUITimer();
     if (isFree_) return;
     countDown_->setString("   " + formatTimeH(static_cast<int>(remaining)));
     showSinglePrice(true);
 }
 
 void DivinationCardLayer::timeOut() {
-    setFree(true);
+    isFree_ = true;
+    openUITimer();
     showSinglePrice(false);
 }
 
-void DivinationCardLayer::setFree(bool free) {
-    isFree_ = free;
-    setShown(this, "Label_Timingend", free);
-    countDown_->setVisible(!free);
+void DivinationCardLayer::openUITimer() {
+    setShown(this, "Label_Timingend", isFree_);
+    countDown_->setVisible(!isFree_);
 }
 
 void DivinationCardLayer::showSinglePrice(bool shown) {
@@ -86,7 +87,12 @@ void DivinationCardLayer::showSinglePrice(bool shown) {
     setShown(this, "Label_Price1", shown);
 }
 
-void DivinationCardLayer::takeCardFunc(Batch batch) {
+void DivinationCardLayer::btnAdvanceClick(Btn_Type button) {
+    button == Btn_Type::Back ? handOver(this, ShopMainLayer::create()) : takeCardFunc(button);
+}
+
+void DivinationCardLayer::takeCardFunc(Btn_Type button) {
+    const Batch batch = button == Btn_Type::DrawTen ? Batch::Ten : Batch::One;
     const std::vector<int> draws = goodsOfType(GoodsType::Draw);
     if (draws.empty()) return;
     const bool free = isFree_ && batch == Batch::One;
@@ -104,8 +110,11 @@ void DivinationCardLayer::offerRecharge() {
 void DivinationCardLayer::updateSelf(const ObserverEvent& event) {
     if (event.typeAs<CARD_DATA_EVENT>() != CARD_DATA_EVENT::Drawn) return;
     watchFreeDrawTime();
-    if (const auto& items = CardModel::getInstance()->getTakeCardData(); !items.empty())
-        addChild(LayerGetCard::create(items), zorder::kTopmost);
+    showCardFunc(CardModel::getInstance()->getTakeCardData());
+}
+
+void DivinationCardLayer::showCardFunc(const std::vector<Get_Card_Info>& items) {
+    if (!items.empty()) addChild(LayerGetCard::create(items), zorder::kTopmost);
 }
 
 } // namespace orvane

@@ -7,6 +7,8 @@
 
 namespace orvane {
 
+struct Get_Card_Info;
+
 // The card shop: one draw or ten, and the count-down to the free one. It stands in the shop hub's place until its back
 // button.
 class DivinationCardLayer final : public TransLayer,
@@ -21,11 +23,16 @@ public:
     void timeOut() override;
 
 private:
+    enum class Btn_Type { DrawOne, DrawTen, Back };
+
     void initUICardZB();
     void watchFreeDrawTime();
-    void setFree(bool free);
+    // Shows that the draw is free, or else the count-down.
+    void openUITimer();
     void showSinglePrice(bool shown);
-    void takeCardFunc(Batch batch);
+    void btnAdvanceClick(Btn_Type button);
+    void takeCardFunc(Btn_Type button);
+    void showCardFunc(const std::vector<Get_Card_Info>& items);
     void offerRecharge();
 
     DiamondPurse purse_;

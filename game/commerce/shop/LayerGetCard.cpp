@@ -38,19 +38,34 @@ bool isCardOrPieces(const Get_Card_Info& drawn) {
 } // namespace
 
 LayerGetCard::LayerGetCard(std::vector<Get_Card_Info> items) : DrawStage(kMovement), items_(std::move(items)) {
+    initUI();
+}
+
+void LayerGetCard::initUI() {
+    enableTouch();
     Text* hint = createText("已经拥有的卡片将自动转化为碎片", kHint);
     hint->setPosition({visibleSize().width / 2, visibleSize().height - kHintFromTop});
     addChild(hint);
+    showItemFunc();
+}
+
+void LayerGetCard::enableTouch() {
     swallowTouches(this, [this] {
         if (finished_) removeNextFrame(this);
     });
-
-    std::erase_if(items_, std::not_fn(isCardOrPieces));
-    finished_ = items_.empty();
-    if (!finished_) showNextItem();
 }
 
-void LayerGetCard::showNextItem() {
+void LayerGetCard::showItemFunc() {
+    std::erase_if(items_, std::not_fn(isCardOrPieces));
+    finished_ = items_.empty();
+    if (!finished_) items_.size() == 1 ? showOneItem() : showTenItem();
+}
+
+void LayerGetCard::showOneItem() {
+    playingOneItemAnimation(items_[nextIndex_++], strip()->getContentSize().center());
+}
+
+void LayerGetCard::showTenItem() {
     waiting_ = false;
     playingOneItemAnimation(items_[nextIndex_], placeOf(nextIndex_));
     ++nextIndex_;
@@ -58,7 +73,6 @@ void LayerGetCard::showNextItem() {
 
 Vec2 LayerGetCard::placeOf(int index) const {
     const Size area = strip()->getContentSize();
-    if (items_.size() == 1) return area.center();
     const float pitch = area.width / kItemsPerRow;
     const float lowerRow = (area.height - UIToolItem::kSize.height) / 2;
     return {pitch * (index % kItemsPerRow) + pitch / 2,
@@ -93,7 +107,7 @@ void LayerGetCard::judgeNewCardFunc(int templateId) {
 
 void LayerGetCard::pollForNextItem() {
     const auto poll = [this] {
-        if (waiting_ && !isAllPlaced() && !getChildByName(LayerGetNewCard::kName)) showNextItem();
+        if (waiting_ && !isAllPlaced() && !getChildByName(LayerGetNewCard::kName)) showTenItem();
     };
     if (!isScheduled(kPollKey)) schedule(kPollKey, poll, kPollInterval);
 }

@@ -13,7 +13,12 @@ public:
     explicit LayerGetCard(std::vector<Get_Card_Info> items);
 
 private:
-    void showNextItem();
+    void initUI();
+    void enableTouch();
+    void showItemFunc();
+    void showOneItem();
+    // Places the next of several items.
+    void showTenItem();
     Vec2 placeOf(int index) const;
     void playingOneItemAnimation(const Get_Card_Info& item, Vec2 position);
     void judgeNewCardFunc(int templateId);

@@ -16,10 +16,18 @@ constexpr float kCardScale = 1.3f;
 } // namespace
 
 LayerGetNewCard::LayerGetNewCard(int templateId) : DrawStage(kMovement) {
-    swallowTouches(this, [this] { removeNextFrame(this); });
+    initUI(templateId);
     scheduleOnce(
         "LayerGetNewCard-timer-close", [this] { removeNextFrame(this); }, kCloseDelay);
+}
+
+void LayerGetNewCard::initUI(int templateId) {
+    enableTouch();
     showItems(templateId);
+}
+
+void LayerGetNewCard::enableTouch() {
+    swallowTouches(this, [this] { removeNextFrame(this); });
 }
 
 void LayerGetNewCard::showItems(int templateId) {

@@ -13,6 +13,8 @@ public:
     explicit LayerGetNewCard(int templateId);
 
 private:
+    void initUI(int templateId);
+    void enableTouch();
     void showItems(int templateId);
 };
 

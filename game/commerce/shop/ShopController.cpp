@@ -45,11 +45,18 @@ void ShopController::processPurchase(const char* json) {
     busy_ = false;
     const Reply reply = accept(json);
     if (!reply) return;
-    const JsonView change = reply.data()["changeInfo"];
-    GemModel::getInstance()->parseBuyGemData(reply.data());
-    MainModel::getInstance()->updateData(change, false);
-    CardModel::getInstance()->parseChouKaForServ(reply.data());
-    MainModel::getInstance()->updateData(change, true);
+    processBuyGemData(reply.data());
+    processChouKaData(reply.data());
+}
+
+void ShopController::processBuyGemData(JsonView data) {
+    GemModel::getInstance()->parseBuyGemData(data);
+    MainModel::getInstance()->updateData(data["changeInfo"], false);
+}
+
+void ShopController::processChouKaData(JsonView data) {
+    CardModel::getInstance()->parseChouKaForServ(data);
+    MainModel::getInstance()->updateData(data["changeInfo"], true);
 }
 
 void ShopController::processGoldPrice(const char* json) {

@@ -21,6 +21,8 @@ public:
 private:
     bool sendPurchase(const JsonObject& body, const char* busyText);
     void processPurchase(const char* json);
+    static void processBuyGemData(JsonView data);
+    static void processChouKaData(JsonView data);
     void processGoldPrice(const char* json);
     void processBuyGold(const char* json);
 

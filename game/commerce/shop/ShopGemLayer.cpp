@@ -16,6 +16,12 @@ constexpr int kRewardsZ = 17;
 } // namespace
 
 bool ShopGemLayer::init() {
+    initUI();
+    observe<MainModel, GemModel>();
+    return TransLayer::init();
+}
+
+void ShopGemLayer::initUI() {
     addLayout(this, "UI_Store/UI_GemStore");
     styleText(this, "Label_Title", kScreenTitle);
     onTap(this, "BTN_back", [this] { handOver(this, ShopMainLayer::create()); });
@@ -26,9 +32,6 @@ bool ShopGemLayer::init() {
         cells_.push_back(UIGemItem::create(cellTemplate, goodsId));
     cellTemplate->removeFromParent();
     stackCells(find<ScrollView>("ScrollView_shop"), {cells_.begin(), cells_.end()});
-
-    observe<MainModel, GemModel>();
-    return TransLayer::init();
 }
 
 void ShopGemLayer::updateSelf(const ObserverEvent& event) {

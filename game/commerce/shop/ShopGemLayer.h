@@ -15,6 +15,7 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    void initUI();
     void updateUI();
 
     DiamondPurse purse_;

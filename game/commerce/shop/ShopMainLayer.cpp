@@ -23,6 +23,13 @@ void playVideo() {
 } // namespace
 
 bool ShopMainLayer::init() {
+    initUI();
+    observe<ShopModel>();
+    ShopController::getInstance()->handleGoldPrice();
+    return TransLayer::init();
+}
+
+void ShopMainLayer::initUI() {
     addLayout(this, "UI_Store/UI_Store");
     styleText(this, "Label_Title", kScreenTitle);
     goldAmount_ = styleText(this, "Label_GetGold", kBodyFont, "");
@@ -31,15 +38,23 @@ bool ShopMainLayer::init() {
     purse_.attach(this);
 
     onTap(this, "BTN_Close", MainInfoLayer::closeToolbarScreen);
-    onTap(this, "BTN_CardShop", [this] { handOver(this, DivinationCardLayer::create()); });
-    onTap(this, "BTN_GemShop", [this] { handOver(this, ShopGemLayer::create()); });
-    onTap(this, "BTN_Recharge", [this] { handOver(this, LayerCharge::create(CHARGE_LAYER_OPEN_TYPE::Shop)); });
-    onTap(this, "BTN_GoldShop", [] { ShopController::getInstance()->handleBuyGold(); });
-    onTap(this, "BTN_Video", playVideo);
+    using enum BTN_SHOP_TAG;
+    constexpr std::pair<const char*, BTN_SHOP_TAG> kButtons[] = {{"BTN_CardShop", Cards},      {"BTN_GemShop", Gems},
+                                                                 {"BTN_FashionShop", Fashion}, {"BTN_GoldShop", Gold},
+                                                                 {"BTN_Recharge", Recharge},   {"BTN_Video", Video}};
+    for (const auto& [name, tag] : kButtons)
+        onTap(this, name, [this, tag = tag] { btnClick(tag); });
+}
 
-    observe<ShopModel>();
-    ShopController::getInstance()->handleGoldPrice();
-    return TransLayer::init();
+void ShopMainLayer::btnClick(BTN_SHOP_TAG tag) {
+    switch (tag) {
+    case BTN_SHOP_TAG::Cards: return handOver(this, DivinationCardLayer::create());
+    case BTN_SHOP_TAG::Gems: return handOver(this, ShopGemLayer::create());
+    case BTN_SHOP_TAG::Fashion: return; // its door is locked
+    case BTN_SHOP_TAG::Gold: return ShopController::getInstance()->handleBuyGold();
+    case BTN_SHOP_TAG::Recharge: return handOver(this, LayerCharge::create(CHARGE_LAYER_OPEN_TYPE::Shop));
+    case BTN_SHOP_TAG::Video: return playVideo();
+    }
 }
 
 void ShopMainLayer::updateSelf(const ObserverEvent& event) {

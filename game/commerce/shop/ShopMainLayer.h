@@ -13,6 +13,10 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    enum class BTN_SHOP_TAG { Cards, Gems, Fashion, Gold, Recharge, Video };
+
+    void initUI();
+    void btnClick(BTN_SHOP_TAG tag);
     void showGoldOffer();
 
     DiamondPurse purse_;

@@ -25,10 +25,13 @@ UIGemItem::UIGemItem(const Widget* cellTemplate, int goodsId) : goodsId_(goodsId
     body->setPosition({});
     setContentSize(body->getContentSize());
     addChild(body);
+    initUI();
+}
 
+void UIGemItem::initUI() {
     description_ = styleText(this, "Label_GemDes", kDescription);
     effect_ = styleText(this, "Label_Gemeffect", kEffect);
-    const RowData* goods = DataManager::getInstance()->searchGoodsById(goodsId);
+    const RowData* goods = DataManager::getInstance()->searchGoodsById(goodsId_);
     const auto fixedGems = StringFormat::intLists(goods ? goods->getStringData("item") : "");
     fixedGems.empty() || fixedGems.front().empty() ? showRandomGem() : showFixedGem(fixedGems.front().front());
 
@@ -52,9 +55,9 @@ void UIGemItem::showFixedGem(int templateId) {
     effect_->setString(gem->itemInfo + gem->getEffectValueDes());
 }
 
-void UIGemItem::addBuyButton(const char* name, Batch batch) {
+void UIGemItem::addBuyButton(const char* name, BTN_BUY_TAG batch) {
     CustomButton* button = CustomButton::create(find<Button>(name));
-    onTap(button, [this, batch] { buy(batch); });
+    onTap(button, [this, batch] { btnClick(batch); });
     const std::optional<int> price = goodsPrice(goodsId_, batch);
     prices_[batch] = styleText(button, "Label_Price", kCost, price ? std::to_string(*price) : "");
 }
@@ -64,7 +67,7 @@ void UIGemItem::updateUI() {
         markShortage(price, !canAfford(goodsId_, batch));
 }
 
-void UIGemItem::buy(Batch batch) const {
+void UIGemItem::btnClick(BTN_BUY_TAG batch) const {
     if (canAfford(goodsId_, batch)) {
         ShopController::getInstance()->sendBuyGemMessage(goodsId_, batch);
         return;

@@ -18,10 +18,13 @@ public:
     void updateUI();
 
 private:
+    using BTN_BUY_TAG = Batch;
+
+    void initUI();
     void showRandomGem();
     void showFixedGem(int templateId);
-    void addBuyButton(const char* name, Batch batch);
-    void buy(Batch batch) const;
+    void addBuyButton(const char* name, BTN_BUY_TAG batch);
+    void btnClick(BTN_BUY_TAG batch) const;
 
     int goodsId_;
     Text* description_ = nullptr;

@@ -19,31 +19,43 @@ int inBasisPoints(float fraction) {
 
 } // namespace
 
-bool ChooseGemLayer::init(const UIGem* gem, const Callback& move, const Callback& onClose) {
+bool ChooseGemLayer::init(const UIGem* gem, Callback move, bool isInlay, Callback onClose) {
     if (!gem || !ModalLayer::init()) return false;
     setName("ChooseGemLayer");
-    openPopup(*this, "Ui_Role/Ui_GemTip", kShadeOpacity);
-    const int templateId = gem->getTemplateId();
-    bindButton("BTN_Close", onClose);
-    bindButton("BTN_Synthesis", [templateId] { GemController::getInstance()->sendComposeMessage(templateId); });
-    bindButton("BTN_Mosaic", move)->setVisible(!gem->getIsInlay());
-    bindButton("BTN_Remove", move)->setVisible(gem->getIsInlay());
-    updateFromData(templateId);
+    templateId_ = gem->getTemplateId();
+    move_ = std::move(move);
+    onClose_ = std::move(onClose);
+    initUI(isInlay);
+    updateFromData();
     return true;
 }
 
-Widget* ChooseGemLayer::bindButton(std::string_view name, Callback action) {
-    return onTap(this, name, [this, action = std::move(action)] {
-        if (action) action();
+void ChooseGemLayer::initUI(bool isInlay) {
+    openPopup(*this, "Ui_Role/Ui_GemTip", kShadeOpacity);
+    onTap(this, "BTN_Close", [this] {
+        if (onClose_) onClose_();
         dispose();
     });
+    onTap(this, "BTN_Synthesis", [this] { onBtnClick(BTN_TAG::Compose); });
+    onTap(this, "BTN_Mosaic", [this] { onBtnClick(BTN_TAG::Inlay); })->setVisible(!isInlay);
+    onTap(this, "BTN_Remove", [this] { onBtnClick(BTN_TAG::Remove); })->setVisible(isInlay);
 }
 
-void ChooseGemLayer::updateFromData(int templateId) {
-    const _Gem_Item* held = GemModel::getInstance()->getGemItemById(templateId);
+void ChooseGemLayer::onBtnClick(BTN_TAG tag) {
+    if (tag == BTN_TAG::Compose)
+        GemController::getInstance()->sendComposeMessage(templateId_);
+    else if (move_)
+        move_();
+    else
+        return;
+    dispose();
+}
+
+void ChooseGemLayer::updateFromData() {
+    const _Gem_Item* held = GemModel::getInstance()->getGemItemById(templateId_);
     if (!held) return;
     const GemStone& stone = *held->stone;
-    find<ImageView>("IMG_Gem")->loadTexture(ResourceUtils::getGemIconImgPath(templateId));
+    find<ImageView>("IMG_Gem")->loadTexture(ResourceUtils::getGemIconImgPath(templateId_));
     styleText(this, "Label_GemName", kInkStyle, stone.itemName);
     styleText(this, "Label_GemEffect", kSmallInkStyle, stone.itemInfo);
     styleText(this, "Label_EffectNumber", kSmallInkStyle, stone.getEffectValueDes());

@@ -35,7 +35,7 @@ void GemLayer::initUI() {
     styleText(root_, "Label_Tips1", {font::Body, 22, kHintColor, Outline{{119, 4, 4}}});
     styleText(root_, "Label_Tips2", {font::Body, 22, kHintColor});
     setShown(root_, "BTN_GemSynthesis", false);
-    onTap(root_, "BTN_back", [this] { handOver(this, RoleLayer::create(kCrystalRole)); });
+    onTap(root_, "BTN_back", [this] { btnCloseClick(); });
     for (SLOT_INDEX index = 0; index < kGemSlotCount; ++index)
         initSlot(index);
     suit_.emplace(root_, [this](SUIT_ATTRI_INDEX step) { starClick(step); });
@@ -43,8 +43,8 @@ void GemLayer::initUI() {
     board_ = root_->find<Widget>("BASE_Information");
     bag_ = root_->find<PageView>("PageView_GemBag");
     bag_->setTurnDistance(kPageTurnShare);
-    for (Widget* area : {board_, static_cast<Widget*>(bag_)})
-        area->setTouchHandler([this](Widget* touched, TouchEventType type) { processBlankClick(touched, type); });
+    bag_->setTouchHandler([this](Widget*, TouchEventType type) { processBlankClick(type, blankClickTag::Bag); });
+    board_->setTouchHandler([this](Widget*, TouchEventType type) { processBlankClick(type, blankClickTag::Board); });
 }
 
 void GemLayer::initSlot(SLOT_INDEX index) {
@@ -54,7 +54,11 @@ void GemLayer::initSlot(SLOT_INDEX index) {
                      .name = styleText(panel, "Label_GEMLevel", kSmallInkStyle),
                      .value = styleText(panel, "Label_GEMvalue", kSmallInkStyle)};
     slots_[index].socket->setTag(index);
-    listenToSlot(index);
+    slotClick(slots_[index].socket);
+}
+
+void GemLayer::btnCloseClick() {
+    handOver(this, RoleLayer::create(kCrystalRole));
 }
 
 void GemLayer::onEnter() {
@@ -79,7 +83,7 @@ void GemLayer::updateSelf(const ObserverEvent& event) {
 
 void GemLayer::updateUI() {
     // A drag ends with the gem that it began on; a shadow in flight goes on by itself.
-    if (!moving_) putDown();
+    if (!moving_) enableDragShadow(lifted_, false);
     clearSelection();
     for (SLOT_INDEX index = 0; index < kGemSlotCount; ++index)
         updateSlot(index);
@@ -98,9 +102,10 @@ void GemLayer::updateSlot(SLOT_INDEX index) {
     slot.value->setString(stone ? stone->getEffectValueDes() : "+0%");
     if (!stone) return;
 
-    UIGem* gem = addCentered(slot.socket, UIGem::createBare(stone));
+    UIGem* gem = addCentered(slot.socket, UIGem::create(stone, 1, true));
     gem->setIsInlay(true);
-    processGemTouch(gem);
+    gem->setTag(index);
+    processGemTouch(gem, false); // a touch on it selects its slot as well
 }
 
 void GemLayer::updateBag() {
@@ -108,11 +113,16 @@ void GemLayer::updateBag() {
     for (const _Gem_Item& held : GemModel::getInstance()->getGemPackList()) {
         const int spare = held.amount - (held.stone->getIsInlay() ? 1 : 0);
         for (const int amount : splitIntoStacks(spare, held.stone->maxSta))
-            processGemTouch(bagGems_.emplace_back(UIGem::createCell(held.stone, amount)));
+            processGemTouch(bagGems_.emplace_back(UIGem::create(held.stone, amount, false)), true);
     }
     showCellPages(bag_, {bagGems_.begin(), bagGems_.end()}, kBagGrid);
     setShown(root_, "Label_Empty", bagGems_.empty());
     setShown(root_, "IMG_DotTrack", !bagGems_.empty());
+}
+
+UIGem* GemLayer::getGemUINodeByTag(int tag) const {
+    if (bag_->getPageCount() == 0) return nullptr;
+    return dynamic_cast<UIGem*>(bag_->getPages()[bag_->getCurrentPageIndex()]->getChildByTag(tag));
 }
 
 void GemLayer::recoveryValueColor() {

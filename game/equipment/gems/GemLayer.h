@@ -2,13 +2,12 @@
 
 #include "engine/ui/Widget.h"
 #include "game/equipment/gems/GemSuitView.h"
+#include "game/equipment/gems/UIGem.h"
 #include "game/framework/ui/TransLayer.h"
 
 #include <optional>
 
 namespace orvane {
-
-class UIGem;
 
 // The gem screen: six slots round the crystal, the suit's stars, and the bag. A gem is inlaid by dragging it, through
 // its tip, or by tapping a slot and then the gem. It takes turns with the hero list in the HUD's holder.
@@ -21,8 +20,12 @@ public:
     void onExit() override;
     void updateSelf(const ObserverEvent& event) override;
 
+    // The gem with that tag on the bag's current page, or null.
+    UIGem* getGemUINodeByTag(int tag) const;
+
 private:
     static constexpr SLOT_INDEX kNoSlot = -1;
+    static constexpr int kDimmedOpacity = 102;
 
     struct Slot {
         Panel* socket = nullptr; // holds the inlaid gem
@@ -33,6 +36,8 @@ private:
     // What the touch that began on a gem has turned out to be.
     enum class Gesture { Press, Swipe, Drag };
 
+    enum class blankClickTag { Bag, Board };
+
     // GemLayer.cpp: building and drawing.
     void initUI();
     void initSlot(SLOT_INDEX index);
@@ -41,29 +46,46 @@ private:
     void updateBag();
     void recoveryValueColor();
     void showValueCompare(const UIGem* gem);
+    void btnCloseClick();
 
-    // GemLayerTouch.cpp: the selection of a slot.
-    void listenToSlot(SLOT_INDEX index);
+    // GemLayerSelection.cpp: the selection of a slot, and what it dims.
+    void slotClick(Panel* socket);
     void selectSlot(SLOT_INDEX index);
     void clearSelection();
-    // Dims the other slots, and the gems of the bag that `stays` turns down.
-    void spotlight(SLOT_INDEX index, const std::function<bool(const UIGem*)>& stays);
     void starClick(SUIT_ATTRI_INDEX step);
-    void processBlankClick(Widget* area, TouchEventType type);
+    void processBlankClick(TouchEventType type, blankClickTag tag);
+    void unSelectedAll();
+    void hideSuitAttri();
+    // Null for an index that names no slot.
+    Panel* getSlotImgByIndex(SLOT_INDEX index) const;
+    // The first page of the bag with a gem for the slot, or -1.
+    int getGemPageIndex(SLOT_INDEX index) const;
+    void enableSlot();
+    // Dims every slot but this one.
+    void disableSlot(SLOT_INDEX index);
+    void enableGem();
+    // Disables the gems of the bag whose type, or else whose tag, is not `value`.
+    void disableGem(int value, bool byType);
 
     // GemLayerTouch.cpp: touches on a gem, and the moves they end in.
-    void processGemTouch(UIGem* gem);
+    void processGemTouch(UIGem* gem, bool swallow);
     bool onGemPressed(UIGem* gem, const Touch& touch);
+    void longPressCall(UIGem* gem);
     void onGemMoved(UIGem* gem, const Touch& touch);
     void onGemReleased(UIGem* gem, const Touch& touch);
+    void setGemNormal();
     void beginDrag(UIGem* gem);
     void drop(UIGem* gem, Vec2 world);
+    bool checkEndSlotArea(Vec2 world) const;
+    bool checkEndPackTouch(Vec2 world) const;
     void onGemTapped(UIGem* gem);
-    void lift(UIGem* gem);
-    void putDown();
-    void flyShadowTo(Vec2 destination, std::function<void()> onArrived = {});
-    void moveToSlot(UIGem* gem);
-    void moveToBag(const UIGem* gem);
+    void unLoadGemCall(UIGem* gem);
+    void unLoadGemCloseFunc();
+    // The shadow is a bare copy that moves in the gem's stead, while the gem stays behind dimmed.
+    void enableDragShadow(UIGem* gem, bool on);
+    // A gem of the bag goes to its own slot and an inlaid one to the bag; sent anywhere else, it flies back.
+    void startMoveCall(UIGem* gem, SLOT_INDEX index, bool toBag, float duration);
+    void flyShadowTo(Vec2 destination, float duration, std::function<void()> onArrived = {});
     void doInlay(SLOT_INDEX index, int templateId);
 
     Widget* root_ = nullptr;
@@ -76,8 +98,8 @@ private:
     SLOT_INDEX selectedSlot_ = kNoSlot;
     Gesture gesture_ = Gesture::Press;
     bool bagScrolling_ = false;
-    bool moving_ = false; // while the shadow flies, no touch is taken
-    RefPtr<Node> lifted_; // the gem whose shadow is out; a redraw may have taken it off the screen
+    bool moving_ = false;  // while the shadow flies, no touch is taken
+    RefPtr<UIGem> lifted_; // the gem whose shadow is out; a redraw may have taken it off the screen
     UIGem* shadow_ = nullptr;
 };
 

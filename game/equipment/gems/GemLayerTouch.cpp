@@ -1,4 +1,4 @@
-// How the gem screen answers touches: selecting a slot, and tapping, swiping and dragging gems.
+// How the gem screen answers touches on a gem: taps, swipes and drags, and the moves they end in.
 #include "game/equipment/gems/ChooseGemLayer.h"
 #include "game/equipment/gems/GemController.h"
 #include "game/equipment/gems/GemLayer.h"
@@ -15,85 +15,15 @@ constexpr float kStillDistance = 3;
 constexpr float kSteepestSwipe = 15 * std::numbers::pi_v<float> / 180;
 constexpr float kLongPressSeconds = 0.2f;
 constexpr float kFlightSeconds = 0.3f;
-constexpr float kSlotReach = 1.5f; // a slot takes touches in an area this many times its size
-constexpr int kDimmedOpacity = 102;
 constexpr int kShadowZ = 20;
 constexpr std::string_view kLongPressKey = "longPress";
 
-bool slotHitTest(const Node* socket, Vec2 world) {
-    const Vec2 half = socket->getContentSize().center();
-    const Vec2 fromMiddle = socket->convertToNodeSpace(world) - half;
-    return std::abs(fromMiddle.x) <= half.x * kSlotReach && std::abs(fromMiddle.y) <= half.y * kSlotReach;
-}
-
 } // namespace
 
-void GemLayer::listenToSlot(SLOT_INDEX index) {
-    Node* socket = slots_[index].socket;
-    socket->addTouchListener({
-        .swallow = true,
-        .began =
-            [=, this](const Touch& touch) {
-                if (moving_ || !isVisibleInTree() || !slotHitTest(socket, touch.location)) return false;
-                suit_->hideDescription();
-                return true;
-            },
-        .ended =
-            [=, this](const Touch& touch) {
-                if (!moving_) slotHitTest(socket, touch.location) ? selectSlot(index) : clearSelection();
-            },
-        .cancelled =
-            [this](const Touch&) {
-                if (!moving_) clearSelection();
-            },
-    });
-}
-
-void GemLayer::selectSlot(SLOT_INDEX index) {
-    if (std::exchange(selectedSlot_, index) == index) return;
-    const auto fits = [index](const UIGem* gem) { return gem->getSlot() == index; };
-    spotlight(index, fits);
-
-    const auto first = std::ranges::find_if(bagGems_, fits);
-    if (first == bagGems_.end()) return;
-    const std::vector<Widget*>& pages = bag_->getPages();
-    bag_->scrollToPage(static_cast<int>(std::ranges::find(pages, (*first)->getParent()) - pages.begin()));
-}
-
-void GemLayer::clearSelection() {
-    selectedSlot_ = kNoSlot;
-    for (const Slot& slot : slots_)
-        slot.socket->setOpacity(kOpaque);
-    for (UIGem* gem : bagGems_)
-        gem->enableClick(true);
-}
-
-void GemLayer::spotlight(SLOT_INDEX index, const std::function<bool(const UIGem*)>& stays) {
-    for (const Slot& slot : slots_)
-        slot.socket->setOpacity(index == kNoSlot || slot.socket->getTag() == index ? kOpaque : kDimmedOpacity);
-    for (UIGem* gem : bagGems_)
-        gem->enableClick(stays(gem));
-}
-
-void GemLayer::starClick(SUIT_ATTRI_INDEX step) {
-    if (moving_) return;
-    clearSelection();
-    suit_->showDescription(step);
-}
-
-void GemLayer::processBlankClick(Widget* area, TouchEventType type) {
-    if (type == TouchEventType::Began || type == TouchEventType::Moved) {
-        bagScrolling_ = type == TouchEventType::Moved && area == bag_;
-        return;
-    }
-    if (!bagScrolling_) clearSelection();
-    suit_->hideDescription();
-}
-
 // The listener and the long-press timer are the gem's own, so both end when a redraw removes it.
-void GemLayer::processGemTouch(UIGem* gem) {
+void GemLayer::processGemTouch(UIGem* gem, bool swallow) {
     gem->addTouchListener({
-        .swallow = !gem->getIsInlay(), // a touch on an inlaid gem selects its slot as well
+        .swallow = swallow,
         .began = [=, this](const Touch& touch) { return onGemPressed(gem, touch); },
         .moved = [=, this](const Touch& touch) { onGemMoved(gem, touch); },
         .ended = [=, this](const Touch& touch) { onGemReleased(gem, touch); },
@@ -108,16 +38,16 @@ void GemLayer::processGemTouch(UIGem* gem) {
 
 bool GemLayer::onGemPressed(UIGem* gem, const Touch& touch) {
     if (moving_ || !gem->getClickEnable() || !isVisibleInTree() || !gem->hitTest(touch.location)) return false;
-    suit_->hideDescription();
+    hideSuitAttri();
     gesture_ = Gesture::Press;
     gem->scheduleOnce(
-        kLongPressKey,
-        [=, this] {
-            if (gesture_ == Gesture::Press) gem->setHeld(true);
-        },
-        kLongPressSeconds);
+        kLongPressKey, [=, this] { longPressCall(gem); }, kLongPressSeconds);
     gem->addNewAni(false);
     return true;
+}
+
+void GemLayer::longPressCall(UIGem* gem) {
+    if (gesture_ == Gesture::Press && !moving_) gem->setHeld(true);
 }
 
 void GemLayer::onGemMoved(UIGem* gem, const Touch& touch) {
@@ -142,85 +72,99 @@ void GemLayer::onGemReleased(UIGem* gem, const Touch& touch) {
     gem->getIsInlay() || gem->hitTest(touch.location) ? onGemTapped(gem) : clearSelection();
 }
 
+void GemLayer::setGemNormal() {
+    for (UIGem* gem : bagGems_)
+        gem->setHeld(false);
+}
+
 void GemLayer::beginDrag(UIGem* gem) {
-    selectedSlot_ = kNoSlot;
-    spotlight(gem->hasSlot() ? gem->getSlot() : kNoSlot, [gem](const UIGem* other) { return other == gem; });
-    lift(gem);
+    setGemNormal();
+    clearSelection();
+    disableGem(gem->getTag(), false);
+    if (gem->hasSlot()) disableSlot(gem->getSlot());
+    enableDragShadow(gem, true);
     showValueCompare(gem);
 }
 
 void GemLayer::drop(UIGem* gem, Vec2 world) {
     clearSelection();
     recoveryValueColor();
-    if (gem->getIsInlay() && bag_->hitTest(world)) return moveToBag(gem);
-    if (!gem->getIsInlay() && gem->hasSlot() && root_->find("Panel_Slot")->containsWorldPoint(world))
-        return moveToSlot(gem);
-    flyShadowTo(shadow_->getOriPos());
+    startMoveCall(gem, checkEndSlotArea(world) ? gem->getSlot() : kNoSlot, checkEndPackTouch(world), kFlightSeconds);
+}
+
+bool GemLayer::checkEndSlotArea(Vec2 world) const {
+    return root_->find("Panel_Slot")->containsWorldPoint(world);
+}
+
+bool GemLayer::checkEndPackTouch(Vec2 world) const {
+    return bag_->hitTest(world);
 }
 
 void GemLayer::onGemTapped(UIGem* gem) {
-    const auto leaveSlot = [this] {
-        clearSelection();
-        recoveryValueColor();
-    };
     // The tip may stay open while a redraw replaces the gem.
     const RefPtr<UIGem> kept = gem;
+    const auto inlay = [=, this] { startMoveCall(kept, kept->getSlot(), false, kFlightSeconds); };
     if (gem->getIsInlay()) {
-        const auto remove = [=, this] {
-            leaveSlot();
-            moveToBag(kept);
-        };
-        addChild(ChooseGemLayer::create(gem, remove, leaveSlot));
+        addChild(ChooseGemLayer::create(
+            gem, [=, this] { unLoadGemCall(kept); }, true, [this] { unLoadGemCloseFunc(); }));
     } else if (selectedSlot_ == kNoSlot) {
-        addChild(ChooseGemLayer::create(gem, [=, this] { moveToSlot(kept); }));
+        addChild(ChooseGemLayer::create(gem, inlay, false));
     } else {
         clearSelection();
-        moveToSlot(gem);
+        inlay();
     }
 }
 
-// Puts a bare copy, the shadow, over the gem, which stays behind dimmed.
-void GemLayer::lift(UIGem* gem) {
-    if (shadow_) return;
-    shadow_ = gem->createShadow();
+void GemLayer::unLoadGemCall(UIGem* gem) {
+    unLoadGemCloseFunc();
+    startMoveCall(gem, gem->getSlot(), true, kFlightSeconds);
+}
+
+void GemLayer::unLoadGemCloseFunc() {
+    clearSelection();
+    recoveryValueColor();
+}
+
+void GemLayer::enableDragShadow(UIGem* gem, bool on) {
+    if (on == (shadow_ != nullptr)) return;
+    if (!on) {
+        gem->setOpacity(kOpaque);
+        std::exchange(shadow_, nullptr)->removeFromParent();
+        lifted_ = nullptr;
+        return;
+    }
+    gem->setHeld(false);
+    shadow_ = gem->cloneAs<UIGem>();
+    shadow_->removeAllChildren();
     // A gem that is no longer on screen starts from the middle of the bag.
     const Node* origin = gem->isRunning() ? static_cast<Node*>(gem) : bag_;
     shadow_->setOriPos(board_->convertToNodeSpace(origin->getWorldBox().center()));
     shadow_->setPosition(shadow_->getOriPos());
     board_->addChild(shadow_, kShadowZ);
-    gem->setHeld(false);
     gem->setOpacity(kDimmedOpacity);
     lifted_ = gem;
 }
 
-void GemLayer::putDown() {
-    if (!shadow_) return;
-    std::exchange(shadow_, nullptr)->removeFromParent();
-    std::exchange(lifted_, nullptr)->setOpacity(kOpaque);
-}
-
-void GemLayer::flyShadowTo(Vec2 destination, std::function<void()> onArrived) {
-    moving_ = true;
-    const auto land = [this, onArrived = std::move(onArrived)] {
-        moving_ = false;
-        putDown();
-        if (onArrived) onArrived();
-    };
-    shadow_->runAction(
-        act::sequence(act::ease(Ease::SineOut, act::moveTo(kFlightSeconds, destination)), act::call(land)));
-}
-
-void GemLayer::moveToSlot(UIGem* gem) {
-    if (!gem->hasSlot()) return;
-    lift(gem);
-    const SLOT_INDEX index = gem->getSlot();
-    flyShadowTo(board_->convertToNodeSpace(slots_[index].socket->getWorldBox().center()),
+void GemLayer::startMoveCall(UIGem* gem, SLOT_INDEX index, bool toBag, float duration) {
+    if (gem->getIsInlay() && toBag) {
+        enableDragShadow(gem, false);
+        return doInlay(gem->getSlot(), kNoGem);
+    }
+    enableDragShadow(gem, true);
+    const Panel* socket = getSlotImgByIndex(index);
+    if (gem->getIsInlay() || !socket || index != gem->getSlot()) return flyShadowTo(shadow_->getOriPos(), duration);
+    flyShadowTo(board_->convertToNodeSpace(socket->getWorldBox().center()), duration,
                 [this, index, templateId = gem->getTemplateId()] { doInlay(index, templateId); });
 }
 
-void GemLayer::moveToBag(const UIGem* gem) {
-    putDown();
-    doInlay(gem->getSlot(), kNoGem);
+void GemLayer::flyShadowTo(Vec2 destination, float duration, std::function<void()> onArrived) {
+    moving_ = true;
+    const auto land = [this, onArrived = std::move(onArrived)] {
+        moving_ = false;
+        enableDragShadow(lifted_, false);
+        if (onArrived) onArrived();
+    };
+    shadow_->runAction(act::sequence(act::ease(Ease::SineOut, act::moveTo(duration, destination)), act::call(land)));
 }
 
 // The model changes at once, the screen with the reply.

@@ -2,6 +2,7 @@
 
 #include "game/equipment/EquipWidgets.h"
 #include "game/framework/Screen.h"
+#include "game/framework/data/DataManager.h"
 
 namespace orvane {
 namespace {
@@ -21,22 +22,41 @@ ImageView* itemPicture(const std::string& name) {
 
 } // namespace
 
-UIGem::UIGem(GemStone* stone) : stone_(stone) {
-    setName("Gem_" + std::to_string(stone->templateId));
-    loadTextureNormal(ResourceUtils::getGemIconImgPath(stone->templateId));
-    setTouchEnabled(false);
-    addNewAni(true);
+UIGem* UIGem::create(const GemStone* stone, int num, bool noTexts) {
+    return stone ? create(stone->templateId, stone->gemType, stone->itemName, num, noTexts) : nullptr;
 }
 
-UIGem* UIGem::createCell(GemStone* stone, int amount) {
-    UIGem* cell = createBare(stone);
-    Text* count = createText(std::to_string(amount), kAmount);
+bool UIGem::init(int templateId, GEM_TYPE type, const std::string& name, int num, bool noTexts) {
+    templateId_ = templateId;
+    gemType_ = type;
+    setName("Gem_" + std::to_string(templateId));
+    loadTextureNormal(ResourceUtils::getGemIconImgPath(templateId));
+    if (!noTexts) dress(name, num);
+    setTouchEnabled(false);
+    addNewAni(true);
+    return true;
+}
+
+void UIGem::copyProperties(const Node& source) {
+    Button::copyProperties(source);
+    const auto* gem = dynamic_cast<const UIGem*>(&source);
+    if (!gem) return;
+    gridContentSize_ = gem->gridContentSize_;
+    oriPos_ = gem->oriPos_;
+    clickEnable_ = gem->clickEnable_;
+    isInlay_ = gem->isInlay_;
+}
+
+void UIGem::dress(const std::string& name, int num) {
+    Text* count = createText(std::to_string(num), kAmount);
     count->setAnchorPoint(anchor::kRight);
-    cell->addDressing(count, kAmountAt, kTextZ);
-    cell->addDressing(createText(stone->itemName, kName), kNameAt, kTextZ);
-    cell->addDressing(itemPicture("btn_kuang_daoju" + std::to_string(stone->itemQua)), {}, kFrameZ);
-    cell->addDressing(itemPicture("img_icon_di_kuang_daoju5"), {}, kBaseZ);
-    return cell;
+    addDressing(count, kAmountAt, kTextZ);
+    addDressing(createText(name, kName), kNameAt, kTextZ);
+
+    const RowData* tool = DataManager::getInstance()->searchToolById(templateId_);
+    addDressing(itemPicture("btn_kuang_daoju" + std::to_string(tool ? tool->getIntData("itemQua") : 1)), {}, kFrameZ);
+    addDressing(itemPicture("img_icon_di_kuang_daoju5"), {}, kBaseZ);
+    setGridContentSize(kGridSize);
 }
 
 void UIGem::addDressing(Node* part, Vec2 offset, int z) {
@@ -48,6 +68,11 @@ void UIGem::addDressing(Node* part, Vec2 offset, int z) {
 void UIGem::showDressing(bool shown) {
     for (Node* part : dressing_)
         part->setVisible(shown);
+}
+
+void UIGem::enableClick(bool enabled) {
+    setBright(enabled);
+    setClickEnable(enabled);
 }
 
 void UIGem::setHeld(bool held) {

@@ -12,41 +12,55 @@ class UIGem : public Button {
 public:
     static constexpr Size kGridSize{130, 137};
 
-    static UIGem* createCell(GemStone* stone, int amount);
-    static UIGem* createBare(GemStone* stone) { return make<UIGem>(stone); }
-    explicit UIGem(GemStone* stone);
-    // The bare copy that is dragged or flies in this gem's stead.
-    UIGem* createShadow() const { return createBare(stone_); }
+    // With `noTexts` the gem is bare: no amount, name, frame or base. Null for a null stone.
+    static UIGem* create(const GemStone* stone, int num, bool noTexts);
+    static UIGem* create(int templateId, GEM_TYPE type, const std::string& name, int num, bool noTexts) {
+        return make<UIGem>(templateId, type, name, num, noTexts);
+    }
+    // A blank for a clone, which takes over the look and the place but is no gem of any kind.
+    static UIGem* create() { return make<UIGem>(); }
+    using Button::init;
+    bool init(int templateId, GEM_TYPE type, const std::string& name, int num, bool noTexts);
+    void copyProperties(const Node& source) override;
 
-    int getTemplateId() const { return stone_->templateId; }
-    SLOT_INDEX getSlot() const { return static_cast<SLOT_INDEX>(stone_->gemType); }
+    int getTemplateId() const { return templateId_; }
+    SLOT_INDEX getSlot() const { return static_cast<SLOT_INDEX>(gemType_); }
     bool hasSlot() const { return getSlot() >= 0 && getSlot() < kGemSlotCount; }
     bool getIsInlay() const { return isInlay_; }
     void setIsInlay(bool inlay) { isInlay_ = inlay; }
     // Where a dragged copy returns to.
     Vec2 getOriPos() const { return oriPos_; }
     void setOriPos(Vec2 position) { oriPos_ = position; }
+    // The room that the gem takes on a page of the bag.
+    Size getGridContentSize() const { return gridContentSize_; }
+    void setGridContentSize(Size size) { gridContentSize_ = size; }
 
     // A gem that cannot be clicked is faint.
-    void enableClick(bool enabled) { setBright(enabled); }
-    bool getClickEnable() const { return isBright(); }
+    void enableClick(bool enabled);
+    bool getClickEnable() const { return clickEnable_; }
+    void setClickEnable(bool enabled) { clickEnable_ = enabled; }
     // The look of a gem that is being held: lifted out of its frame.
     void setHeld(bool held);
     // Shows the mark of a new kind, or takes it away for good.
     void addNewAni(bool show);
 
 protected:
+    Widget* createBlank() const override { return create(); }
     void onPressStateChangedToNormal() override;
     void onPressStateChangedToPressed() override;
     void onPressStateChangedToDisabled() override;
 
 private:
+    void dress(const std::string& name, int num);
     void addDressing(Node* part, Vec2 offset, int z);
     void showDressing(bool shown);
 
-    RefPtr<GemStone> stone_;
+    int templateId_ = -1;
+    GEM_TYPE gemType_{-1};
     std::vector<Node*> dressing_; // a cell's base, frame, amount and name
+    Size gridContentSize_;
     Vec2 oriPos_;
+    bool clickEnable_ = true;
     bool isInlay_ = false;
 };
 
