@@ -118,7 +118,7 @@ void AreaLayer::onFreshCall() {
     AreaController::getInstance()->sendGetEnemyList(/*refresh=*/true);
     setRefreshLock(kRefreshLockSeconds);
     schedule(
-        kRefreshTimer, [this] { setRefreshLock(refreshLock_ - 1); }, 1);
+        kRefreshTimer, [this] { onCountCall(); }, 1);
 }
 
 void AreaLayer::setRefreshLock(int seconds) {

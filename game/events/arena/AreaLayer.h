@@ -25,6 +25,7 @@ private:
     void initCTimesShow();
 
     void onFreshCall();
+    void onCountCall() { setRefreshLock(refreshLock_ - 1); }
     void setRefreshLock(int seconds);
 
     Widget* root_ = nullptr;

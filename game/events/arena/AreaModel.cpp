@@ -1,9 +1,9 @@
 #include "game/events/arena/AreaModel.h"
 
 #include "game/equipment/EquipModel.h"
-#include "game/events/RewardAmount.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/net/BigNumberJson.h"
+#include "game/framework/utils/RewardAmount.h"
 #include "game/framework/utils/StringFormat.h"
 #include "game/player/MainModel.h"
 

@@ -20,8 +20,12 @@ bool UIRewardNode::init() {
 void UIRewardNode::updateParam(INodeParam* param) {
     const auto* reward = dynamic_cast<RewardNodeParam*>(param);
     if (!reward) return;
-    arena::showRankBadge(this, reward->minRank, reward->maxRank);
+    setRankTag(reward->minRank, reward->maxRank);
     showItems(this, *reward);
+}
+
+void UIRewardNode::setRankTag(int minRank, int maxRank) {
+    arena::showRankBadge(this, minRank, maxRank);
 }
 
 void UIRewardNode::showItems(Node* holder, const RewardNodeParam& reward) {

@@ -12,6 +12,7 @@ public:
     static UIRewardNode* create() { return make<UIRewardNode>(); }
     bool init() override;
     void updateParam(INodeParam* param) override;
+    void setRankTag(int minRank, int maxRank);
 
     // Puts the reward's first two items into the panels "Panel_Item1" and "Panel_Item2" below `holder`.
     static void showItems(Node* holder, const RewardNodeParam& reward);

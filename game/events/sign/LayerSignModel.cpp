@@ -1,7 +1,7 @@
 #include "game/events/sign/LayerSignModel.h"
 
-#include "game/events/RewardAmount.h"
 #include "game/framework/utils/LocalTimer.h"
+#include "game/framework/utils/RewardAmount.h"
 
 #include <algorithm>
 

@@ -62,8 +62,18 @@ public:
     const Lines& getChatMessageByType(CHAT_CHANNEL_TYPE type) { return channel(type).shown; }
     const Lines& getChatMessageUnReadByType(CHAT_CHANNEL_TYPE type) { return channel(type).unread; }
     int getChatMessageNotReadCount(CHAT_CHANNEL_TYPE type) { return static_cast<int>(channel(type).unread.size()); }
-    void clearChatMessages(CHAT_CHANNEL_TYPE type) { channel(type).shown.clear(); }
-    void clearChatMessagesNotRead(CHAT_CHANNEL_TYPE type) { channel(type).unread.clear(); }
+
+    // The same, for each channel by name.
+    void upDateWorldChatMessages() { upDateChatMessages(CHAT_CHANNEL_TYPE::World); }
+    void upDateWorldChatAllMessages() { upDateChatAllMessages(CHAT_CHANNEL_TYPE::World); }
+    int getWorldChatMessageNotReadCount() { return getChatMessageNotReadCount(CHAT_CHANNEL_TYPE::World); }
+    void clearWorldChatMessages() { world_.shown.clear(); }
+    void clearWorldChatMessagesNotRead() { world_.unread.clear(); }
+    void upDateRegionalChatMessages() { upDateChatMessages(CHAT_CHANNEL_TYPE::Area); }
+    void upDateRegionalChatAllMessages() { upDateChatAllMessages(CHAT_CHANNEL_TYPE::Area); }
+    int getRegionalChatMessageNotReadCount() { return getChatMessageNotReadCount(CHAT_CHANNEL_TYPE::Area); }
+    void clearRegionalChatMessages() { area_.shown.clear(); }
+    void clearRegionalChatMessagesNotRead() { area_.unread.clear(); }
 
     // Notices of any other type than the two known ones are dropped.
     void addSysNotice(SysNotice notice);

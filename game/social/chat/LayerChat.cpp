@@ -256,12 +256,12 @@ void LayerChat::onScrollViewEvent() {
     if (channel_ != CHAT_CHANNEL_TYPE::World) return;
 
     const float aboveBottom = -list_->getInnerContainerPosition().y;
-    if (store().getChatMessageNotReadCount(channel_) == 0) {
+    if (store().getWorldChatMessageNotReadCount() == 0) {
         // The panel's own glide to the bottom is not the player scrolling up.
         holdNewLines_ = aboveBottom > kChatRowHeight && !isScheduled(kGlideKey);
     } else if (aboveBottom <= kAtBottom) {
         holdNewLines_ = true;
-        store().upDateChatMessages(channel_);
+        store().upDateWorldChatMessages();
         scheduleOnce("LayerChat::letLineIn", [this] {
             updateChatContent();
             checkUnReadMessage();

@@ -33,10 +33,10 @@ void LayerAddFriend::search() {
 }
 
 void LayerAddFriend::updateSelf(const ObserverEvent& event) {
-    if (event.typeAs<FRIEND_EVENT_TYPE>() == FRIEND_EVENT_TYPE::SearchLoaded) showResults();
+    if (event.typeAs<FRIEND_EVENT_TYPE>() == FRIEND_EVENT_TYPE::SearchLoaded) updateListViewFunc();
 }
 
-void LayerAddFriend::showResults() {
+void LayerAddFriend::updateListViewFunc() {
     const std::vector<FRIEND_INFO>& results = FriendModel::getInstance()->getSearchList();
     list_->removeAllItems();
     for (const FRIEND_INFO& player : results) {

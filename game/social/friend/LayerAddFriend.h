@@ -16,7 +16,7 @@ public:
 
 private:
     void search();
-    void showResults();
+    void updateListViewFunc();
     void close();
 
     InputLine name_;

@@ -36,7 +36,7 @@ void fillPresent(Widget* cell, const MESSAGE_INFO& message) {
 }
 
 // Null for a kind of message that the box does not show.
-Widget* createCell(const MESSAGE_INFO& message) {
+Widget* getItemFunc(const MESSAGE_INFO& message) {
     if (message.msgType < FriendMessageType::Like || message.msgType > FriendMessageType::Application) return nullptr;
 
     Widget* cell = loadLayout("Ui_Social/Ui_Message_Unit");
@@ -78,7 +78,7 @@ void LayerMessage::updateSelf(const ObserverEvent& event) {
 void LayerMessage::updateMsgListFunc() {
     list_->removeAllItems();
     for (const MESSAGE_INFO& message : FriendModel::getInstance()->getMessageList())
-        list_->pushBackItem(createCell(message));
+        list_->pushBackItem(getItemFunc(message));
     setShown(this, "Panel_Empty", list_->getItemCount() == 0);
 }
 

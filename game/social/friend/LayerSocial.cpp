@@ -31,6 +31,12 @@ int friendMax() {
 
 bool LayerSocial::init() {
     setName("LayerSocial");
+    initMainUI();
+    observe<FriendModel>();
+    return TransLayer::init();
+}
+
+void LayerSocial::initMainUI() {
     addLayout(this, "Ui_Social/Ui_Social");
     list_ = find<ListView>("ListView_BaseList");
     search_ = LayerAddFriend::create();
@@ -40,14 +46,14 @@ bool LayerSocial::init() {
     onTap(this, "BTN_Clouse", MainInfoLayer::closeToolbarScreen);
     onTap(this, "BTN_Message", [this] { addChild(LayerMessage::create(), kMessageBoxZ); });
     onTap(this, "BTN_AddFriends", [this] { addChild(search_, kSearchZ); });
-    onTap(this, "BTN_Management", [this] { setManaging(true); });
-    onTap(this, "BTN_Exit", [this] { setManaging(false); });
-    deleteButton_ = onTap(this, "BTN_Delete", [this] {
-        CustomPop::confirm("将删除选中的所有好友，是否继续?",
-                           [ids = tickedIds()] { FriendController::getInstance()->onDeleteFriend(ids); });
-    });
-    observe<FriendModel>();
-    return TransLayer::init();
+    onTap(this, "BTN_Management", [this] { friendManageFunc(); });
+    onTap(this, "BTN_Exit", [this] { exitFriendManFunc(); });
+    deleteButton_ = onTap(this, "BTN_Delete", [this] { friendDelFunc(); });
+}
+
+void LayerSocial::friendDelFunc() {
+    CustomPop::confirm("将删除选中的所有好友，是否继续?",
+                       [ids = tickedIds()] { FriendController::getInstance()->onDeleteFriend(ids); });
 }
 
 void LayerSocial::onEnter() {
@@ -62,7 +68,7 @@ void LayerSocial::updateSelf(const ObserverEvent& event) {
     case FriendsLoaded:
     case ApplicationAnswered: showFriends(); [[fallthrough]];
     case MessagesLoaded: return showMessageDot();
-    case FriendsDeleted: showFriends(); return setManaging(true);
+    case FriendsDeleted: showFriends(); return friendManageFunc();
     default: return;
     }
 }
@@ -89,7 +95,7 @@ void LayerSocial::showMessageDot() {
     setShown(this, "IMG_New", !FriendModel::getInstance()->getMessageList().empty());
 }
 
-void LayerSocial::setManaging(bool managing) {
+void LayerSocial::judgeItemStateFunc(bool managing) {
     deleteButton_->setVisible(managing);
     setShown(this, "BTN_Exit", managing);
     setShown(this, "BTN_Message", !managing);

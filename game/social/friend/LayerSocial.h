@@ -21,11 +21,15 @@ public:
     void updateSelf(const ObserverEvent& event) override;
 
 private:
+    void initMainUI();
     void showFriends();
     void showCount();
     void showMessageDot();
 
-    void setManaging(bool managing);
+    void friendManageFunc() { judgeItemStateFunc(true); }
+    void exitFriendManFunc() { judgeItemStateFunc(false); }
+    void judgeItemStateFunc(bool managing);
+    void friendDelFunc();
     std::vector<int> tickedIds() const;
     void updateDeleteButton();
 

@@ -1,9 +1,8 @@
 #include "game/social/mail/LayerMail.h"
 
 #include "game/framework/Screen.h"
-#include "game/framework/data/ItemIds.h"
 #include "game/framework/ui/LayerGetElement.h"
-#include "game/framework/utils/ValueUnit.h"
+#include "game/framework/utils/RewardAmount.h"
 #include "game/player/items/UIToolItem.h"
 #include "game/social/mail/MailController.h"
 #include "game/social/mail/MailModel.h"
@@ -85,11 +84,13 @@ void LayerMail::bindButtons() {
     // Each of these two shows only while it applies to the open mail.
     onTap(this, "BTN_Get", [this] { MailController::getInstance()->onGetAccessory(curMailId_); });
     onTap(this, "BTN_Delete", [this] { MailController::getInstance()->onDeleteMail(curMailId_); });
-    onTap(this, "BTN_Back", [this] {
-        showDetail(false);
-        updateMail();
-        showCount(mailCount());
-    });
+    onTap(this, "BTN_Back", [this] { onBtnReturn(); });
+}
+
+void LayerMail::onBtnReturn() {
+    showDetail(false);
+    updateMail();
+    showCount(mailCount());
 }
 
 void LayerMail::showDetail(bool shown) {
@@ -129,10 +130,12 @@ void LayerMail::fillRowsInView() {
     const int rows = list_->getItemCount();
     const auto rowsAbove = static_cast<int>(std::ceil((rows - kRowsInView) * list_->getScrolledPercent() / 100));
     for (; filledRows_ < std::min(rows, rowsAbove + kRowsInView); ++filledRows_)
-        fillRow(list_->getItem(filledRows_), mails()[filledRows_]);
+        setItemByIdx(filledRows_);
 }
 
-void LayerMail::fillRow(Widget* row, const MAIL_INFO& mail) {
+void LayerMail::setItemByIdx(int index) {
+    Widget* row = list_->getItem(index);
+    const MAIL_INFO& mail = mails()[index];
     showHeading(row, mail);
     if (mail.date.size() > kDateBytes) setText(row, "Label_Date", mail.date.substr(0, kDateBytes));
     setShown(row, "IMG_Item", mail.hasUncollectedItems());
@@ -193,8 +196,7 @@ void LayerMail::showAttachments(const MAIL_INFO& mail) {
 void LayerMail::showPopReward() {
     tagElementInfo reward;
     for (const auto& [id, amount] : MailModel::getInstance()->getShowItems())
-        reward.items.emplace(id, id == item::kGold ? ValueUnit(static_cast<double>(amount), "").toString(false)
-                                                   : std::to_string(amount));
+        reward.items.emplace(id, rewardAmountText(id, amount));
     addChild(LayerGetElement::create(reward), kRewardZ);
 }
 

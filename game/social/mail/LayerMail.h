@@ -19,11 +19,12 @@ public:
 private:
     void styleTexts();
     void bindButtons();
+    void onBtnReturn();
     void showDetail(bool shown);
 
     void updateMail();
     void fillRowsInView();
-    void fillRow(Widget* row, const MAIL_INFO& mail);
+    void setItemByIdx(int index);
     void updateAllItem();
     void removeRow(int index);
     void showCount(int count);
