@@ -13,6 +13,7 @@
 namespace engine {
 namespace {
 
+constexpr float kSweepSeconds = 300;
 constexpr std::string_view kDeliverKey = "TextureCache::deliver";
 
 std::optional<Bitmap> decode(std::string_view path) {
@@ -69,8 +70,10 @@ TextureCache::~TextureCache() {
 }
 
 Texture* TextureCache::load(std::string_view path) {
-    if (const auto found = textures_.find(path); found != textures_.end()) return found->second;
-    return keep(path, decode(path));
+    const auto found = textures_.find(path);
+    if (found == textures_.end()) return keep(path, decode(path));
+    found->second.askedFor = true;
+    return found->second.texture;
 }
 
 void TextureCache::loadAsync(std::string_view path, std::function<void(Texture*)> done) {
@@ -101,13 +104,24 @@ void TextureCache::deliverReady() {
 
 Texture* TextureCache::keep(std::string_view path, std::optional<Bitmap> decoded) {
     if (!decoded) return nullptr;
-    RefPtr<Texture>& slot = textures_[std::string(path)];
+    RefPtr<Texture>& slot = textures_[std::string(path)].texture;
     if (!slot) slot = make<Texture>(std::move(*decoded), std::string(path));
     return slot;
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture->getReferenceCount() == 1; });
+}
+
+void TextureCache::age(float seconds) {
+    sinceSweep_ += seconds;
+    if (sinceSweep_ < kSweepSeconds) return;
+    sinceSweep_ = 0;
+    std::erase_if(textures_, [](const auto& entry) {
+        return !entry.second.askedFor && entry.second.texture->getReferenceCount() == 1;
+    });
+    for (auto& [path, entry] : textures_)
+        entry.askedFor = false;
 }
 
 } // namespace engine

@@ -29,15 +29,23 @@ public:
     bool contains(std::string_view path) const { return textures_.contains(path); }
     // Frees the textures that only the cache still holds.
     void removeUnusedTextures();
+    // Does so by itself for those that nobody has asked for in minutes, so that a long game does not keep every
+    // picture it has ever shown. The director calls it.
+    void age(float seconds);
 
 private:
     class Worker;
     struct Request;
+    struct Entry {
+        RefPtr<Texture> texture;
+        bool askedFor = true; // since the last sweep
+    };
 
     void deliverReady();
     Texture* keep(std::string_view path, std::optional<Bitmap> decoded);
 
-    std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
+    std::map<std::string, Entry, std::less<>> textures_;
+    float sinceSweep_ = 0;
     std::unique_ptr<Worker> worker_;
     std::list<Request> requests_;
 };

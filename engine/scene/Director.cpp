@@ -129,6 +129,7 @@ void Director::step(float seconds) {
     if (scene_) scene_->stepPhysics(seconds);
     stepSceneChange(seconds);
     Ref::drainAutoreleased();
+    getTextureCache().age(seconds);
 }
 
 void Director::stepSceneChange(float seconds) {

@@ -341,5 +341,20 @@ TEST_F(Drawing, TheCacheReportsEachRequestOnceAndFreesWhatIsUnused) {
     EXPECT_FALSE(cache.contains(flag));
 }
 
+TEST_F(Drawing, TheCacheForgetsWhatIsNeitherShownNorAskedFor) {
+    constexpr float kLongWhile = 400;
+    TextureCache& cache = director.getTextureCache();
+    Sprite* user = put(Sprite::create(flagFile()), {});
+    const auto isKeptAfterAWhile = [&] {
+        director.step(kLongWhile);
+        return cache.contains(flagFile());
+    };
+    EXPECT_TRUE(isKeptAfterAWhile() && isKeptAfterAWhile());
+    user->removeFromParent();
+    cache.load(flagFile());
+    EXPECT_TRUE(isKeptAfterAWhile());
+    EXPECT_FALSE(isKeptAfterAWhile());
+}
+
 } // namespace
 } // namespace engine
