@@ -5,6 +5,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Director.h"
 
+#include <SDL_thread.h>
+
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -45,6 +47,7 @@ private:
             job();
             lock.lock();
         }
+        SDL_TLSCleanup(); // SDL keeps a thread's last error, and frees it only for threads of its own
     }
 
     std::mutex mutex_;
