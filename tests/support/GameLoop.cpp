@@ -80,11 +80,16 @@ void GameLoop::settle() {
     if (!waitsForReplies_ || !Director::getInstance()->isAnimating()) return;
     replyOverdue_ = replyOverdue_ && awaitsNetwork();
     const auto began = std::chrono::steady_clock::now();
+    auto owedSince = began;
     while (isLoading() || (!replyOverdue_ && awaitsNetwork())) {
+        const bool wasLoading = isLoading();
         idle();
-        const auto waited = std::chrono::steady_clock::now() - began;
-        if (waited > kUtmostPatience) throw std::runtime_error("the game hangs while loading or awaiting the server");
-        if (waited > kReplyPatience && !isLoading() && server_.isIdle()) replyOverdue_ = true;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - began > kUtmostPatience)
+            throw std::runtime_error("the game hangs while loading or awaiting the server");
+        // However long the loading took, the requests that it ends with get their full time.
+        if (wasLoading) owedSince = now;
+        if (now - owedSince > kReplyPatience && server_.isIdle()) replyOverdue_ = true;
     }
 }
 
