@@ -194,7 +194,7 @@ TEST_F(Accounts, SettingsRenameRedeemAndSwitchSound) {
     EXPECT_EQ(player.text("Label_PlayerName"), "A星辰大");
 
     player.tap("BTN_Exchange").type("TextField_Input", "ORVANE").screenshot("gift-code").tap("BTN_Confirm");
-    player.waitForText("兑换成功").screenshot("gift-code-reward", 1).advance(3);
+    player.waitForText("兑换成功").screenshot("gift-code-reward", 2).advance(2);
     player.tap("BTN_Confirm").waitForText("该兑换码已经使用过了").tap("BTN_Close");
     EXPECT_EQ(me().getShiningStone(), 8);
 

@@ -57,7 +57,7 @@ TEST_F(Events, SigningTodayPaysTicksTheCellAndClearsTheDot) {
     EXPECT_FALSE(player.node<Button>("Button_Get").isTouchEnabled());
     player.tap("icon1").waitForText("不可签到").advance(2);
 
-    player.tap("icon0").screenshot("sign_reward");
+    player.tap("icon0").screenshot("sign_reward", 1.3f);
     EXPECT_EQ(takeRewards(), "钻石 50");
     EXPECT_EQ(diamonds(), 50);
     EXPECT_EQ(markOn("icon0"), "img_gou");
@@ -128,7 +128,7 @@ TEST_F(Events, TappingFinishesATaskWhoseActivenessOpensTheFirstBox) {
     EXPECT_FALSE(player.has("BTN_Achievements/IMG_Dian"));
     for (int taps = 0; taps < 400 && !player.has("BTN_Achievements/IMG_Dian"); ++taps)
         player.tapAt(kOnTheField).advance(0.2);
-    player.waitFor("BTN_Achievements/IMG_Dian").tap("BTN_Achievements").screenshot("tasks");
+    player.waitFor("BTN_Achievements/IMG_Dian").tap("BTN_Achievements").screenshot("tasks", 1.5f);
     EXPECT_TRUE(player.has("BTN_DailyMission/IMG_NewTips"));
     EXPECT_FALSE(player.node<Widget>("IMG_ActiveReward1").isTouchEnabled());
 

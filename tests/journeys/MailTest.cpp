@@ -24,7 +24,7 @@ TEST_F(Mail, TheWelcomeMailIsReadCollectedAndGoneForGood) {
     player.tap("欢迎来到星界！").screenshot("mail_open");
     EXPECT_FALSE(player.has("BTN_Delete"));
 
-    player.tap("BTN_Get").waitFor("LayerGetElement").screenshot("mail_reward").waitUntilGone("LayerGetElement");
+    player.tap("BTN_Get").waitFor("LayerGetElement").screenshot("mail_reward", 1.3f).waitUntilGone("LayerGetElement");
     EXPECT_EQ(player.text("Label_Gem"), "100");
     EXPECT_FALSE(player.has("Button_Mail/IMG_Dian"));
     player.screenshot("mail_collected").tap("BTN_Delete").screenshot("mail_empty");

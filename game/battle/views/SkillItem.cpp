@@ -32,6 +32,8 @@ SkillItem::SkillItem(ActiveSkill* skill, int index, Vec2 home) : skill_(skill), 
     setPosition(home);
     setCascadeOpacityEnabled(true);
 
+    // Locked and busy icons are translucent; the socket keeps the monsters from showing through them.
+    addCentered(this, ImageView::create("Image/Icon/Skill/socket.png"));
     icon_ = addCentered(this, ImageView::create(ResourceUtils::getSkillIconPath(skill->getRow()->getIntData("res"))));
     icon_->setScale(kIconScale);
     ring_ = addCentered(this, RadialProgress::create("Image/Icon/Skill/btn_jineng_4.png"));
