@@ -35,7 +35,6 @@ public:
     void layOut(std::string_view text, const TextFormat& format);
 
     std::span<const PlacedGlyph> getGlyphs() const { return glyphs_; }
-    int getLineCount() const { return static_cast<int>(lines_.size()); }
     Size getTextSize() const { return textSize_; }
     Size getBoxSize() const { return boxSize_; }
 

@@ -22,8 +22,6 @@ public:
     explicit Texture(Bitmap bitmap, std::string path = {});
     ~Texture() override;
 
-    // As it was asked of the cache; empty for a picture made in memory.
-    const std::string& getPath() const { return path_; }
     // In pixels.
     Size getSize() const { return size_; }
     Rect getRect() const { return {{}, size_}; }
@@ -39,7 +37,7 @@ private:
     DeviceTexture& getStorage();
     std::optional<Bitmap> readFileAgain() const;
 
-    std::string path_;
+    std::string path_; // as it was asked of the cache; empty for a picture made in memory
     Size size_;
     std::unique_ptr<DeviceTexture> storage_;
     RefPtr<Texture> grayscale_;

@@ -163,8 +163,4 @@ void View::closeKeyboard() {
     SDL_StopTextInput();
 }
 
-void View::setKeepScreenOn(bool keepOn) {
-    keepOn ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
-}
-
 } // namespace engine

@@ -65,7 +65,6 @@ public:
     // Starts and stops text events; the input method puts its candidates next to `worldBox`.
     void openKeyboard(const Rect& worldBox);
     void closeKeyboard();
-    void setKeepScreenOn(bool keepOn);
 
 private:
     struct Window;

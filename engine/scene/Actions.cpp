@@ -252,22 +252,12 @@ Action* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
     });
 }
 
-Action* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return change(seconds, [=](Node& node) { return follow(node, curve(control1, control2, end)); });
-}
-
 Action* scaleTo(float seconds, float scale) {
     return scaleTo(seconds, scale, scale);
 }
 
 Action* scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, [=](Node& node) { return scaling(node, {scaleX, scaleY}); });
-}
-
-Action* scaleBy(float seconds, float factor) {
-    return change(seconds, [factor](Node& node) {
-        return scaling(node, Vec2{node.getScaleX(), node.getScaleY()} * factor);
-    });
 }
 
 Action* rotateTo(float seconds, float degrees) {

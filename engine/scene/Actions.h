@@ -41,11 +41,9 @@ Action* moveTo(float seconds, Vec2 position);
 Action* moveBy(float seconds, Vec2 offset);
 // Cubic curves from where the node stands: through points of the parent's space, or through offsets.
 Action* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Action* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 
 Action* scaleTo(float seconds, float scale);
 Action* scaleTo(float seconds, float scaleX, float scaleY);
-Action* scaleBy(float seconds, float factor);
 // Takes the shorter way round.
 Action* rotateTo(float seconds, float degrees);
 Action* rotateBy(float seconds, float degrees);

@@ -11,7 +11,6 @@ public:
     static ClippingNode* create(Node* stencil) { return make<ClippingNode>(stencil); }
     explicit ClippingNode(Node* stencil);
 
-    Node* getStencil() const { return stencil_; }
     // Shows the children only where the stencil is clear.
     void setInverted(bool inverted) { inverted_ = inverted; }
     // Below 1, a pixel of the stencil counts fully if its alpha is above this, and otherwise not at all. At 1, the

@@ -41,7 +41,6 @@ public:
     void setContentScaleFactor(float factor) { contentScale_ = factor; }
     float getContentScaleFactor() const { return contentScale_; }
     void setAnimationInterval(float seconds) { frameInterval_ = seconds; }
-    float getAnimationInterval() const { return frameInterval_; }
 
     Scene* getRunningScene() const { return scene_; }
     // Shows `scene` from the end of this frame on, or at once if it is the first. With `fadeSeconds` the old scene

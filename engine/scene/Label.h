@@ -22,13 +22,9 @@ public:
     void setFontSize(float size);
 
     // Lines wrap at the width and are aligned in the box. A side that is 0 follows the text.
-    Size getDimensions() const { return format_.box; }
     void setDimensions(Size box);
-    HAlign getHorizontalAlignment() const { return format_.horizontal; }
-    VAlign getVerticalAlignment() const { return format_.vertical; }
     void setHorizontalAlignment(HAlign alignment);
     void setVerticalAlignment(VAlign alignment);
-    int getLineCount() const { return layout_.getLineCount(); }
     // The room that the text itself takes, whatever the dimensions.
     Size getTextSize() const { return layout_.getTextSize(); }
     // For drawing the same glyphs elsewhere.
@@ -37,8 +33,6 @@ public:
 
     // The outline keeps its own colour and does not add to the content size. Width 0 removes it.
     void setOutline(Color color, float width);
-    Color getOutlineColor() const { return outlineColor_; }
-    float getOutlineWidth() const { return outlineWidth_; }
 
     void copyProperties(const Node& source) override;
 

@@ -328,10 +328,6 @@ void Node::scheduleUpdate() {
     schedule(kUpdateKey, [this](float seconds) { update(seconds); });
 }
 
-void Node::unscheduleUpdate() {
-    unschedule(kUpdateKey);
-}
-
 // --- Actions ---
 
 Action* Node::runAction(Action* action, int tag) {
@@ -359,12 +355,6 @@ Action* Node::getActionByTag(int tag) const {
 
 TouchListener* Node::addTouchListener(TouchHandlers handlers) {
     return listeners_.emplace_back(make<TouchListener>(this, std::move(handlers)));
-}
-
-void Node::removeTouchListener(TouchListener* listener) {
-    if (!listener || listener->node_ != this) return;
-    listener->node_ = nullptr;
-    std::erase(listeners_, listener);
 }
 
 void Node::removeAllTouchListeners() {

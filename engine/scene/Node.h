@@ -69,7 +69,6 @@ public:
     float getScaleY() const { return scale_.y; }
     void setScale(float x, float y);
     void setScale(float scale) { setScale(scale, scale); }
-    void setScaleX(float x) { setScale(x, scale_.y); }
     void setScaleY(float y) { setScale(scale_.x, y); }
 
     // Degrees, clockwise. Skew X turns the vertical axis alone and skew Y the horizontal one: skew Y 180 mirrors.
@@ -135,7 +134,6 @@ public:
     // Clean-up stops the actions and timers of the whole subtree.
     void removeChild(Node* child, bool cleanUp = true);
     void removeChildByName(std::string_view name) { removeChild(getChildByName(name)); }
-    void removeChildByTag(int tag) { removeChild(getChildByTag(tag)); }
     void removeAllChildren(bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
 
@@ -193,7 +191,6 @@ public:
     bool isScheduled(std::string_view key);
     // Has `update` called every frame.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float /*seconds*/) {}
 
     // --- Actions; see Actions.h ---
@@ -210,7 +207,6 @@ public:
 
     // `addTouchListener({.swallow = true, .began = [](const Touch&) { return true; }})`
     TouchListener* addTouchListener(TouchHandlers handlers);
-    void removeTouchListener(TouchListener* listener);
     void removeAllTouchListeners();
     const std::vector<RefPtr<TouchListener>>& getTouchListeners() const { return listeners_; }
 

@@ -23,12 +23,9 @@ public:
 
     // Keeps borders of these widths unstretched; all zero stretches the whole picture.
     void setCapInsets(const Insets& pixels) { capInsets_ = pixels; }
-    const Insets& getCapInsets() const { return capInsets_; }
 
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     void setFlippedY(bool flipped) { flippedY_ = flipped; }
-    bool isFlippedX() const { return flippedX_; }
-    bool isFlippedY() const { return flippedY_; }
     void setBlend(Blend blend) { blend_ = blend; }
     // Draws the picture without its colours, as for something disabled.
     void setGrayscale(bool grayscale) { grayscale_ = grayscale; }

@@ -22,8 +22,6 @@ public:
 
     // Wraps the text in a box; with a height of 0 the box is as high as the lines need.
     void setTextAreaSize(Size box);
-    HAlign getTextHorizontalAlignment() const { return label_->getHorizontalAlignment(); }
-    VAlign getTextVerticalAlignment() const { return label_->getVerticalAlignment(); }
     void setTextHorizontalAlignment(HAlign alignment) { label_->setHorizontalAlignment(alignment); }
     void setTextVerticalAlignment(VAlign alignment) { label_->setVerticalAlignment(alignment); }
     // Width 0 removes it.

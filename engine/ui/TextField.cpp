@@ -98,10 +98,6 @@ void TextField::setFontColor(Color color) {
     caret_->setColor(color);
 }
 
-const std::string& TextField::getPlaceHolder() const {
-    return placeholder_->getString();
-}
-
 void TextField::setPlaceHolder(std::string_view text) {
     placeholder_->setString(text);
 }

@@ -26,12 +26,10 @@ public:
     // Multiplied by the widget's own colour.
     void setFontColor(Color color);
 
-    const std::string& getPlaceHolder() const;
     void setPlaceHolder(std::string_view text);
     void setPlaceholderFontColor(Color color);
 
     // In characters; 0 is no limit.
-    int getMaxLength() const { return maxLength_; }
     void setMaxLength(int characters) { maxLength_ = characters; }
     bool isPasswordEnabled() const { return password_; }
     void setPasswordEnabled(bool password);

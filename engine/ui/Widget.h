@@ -42,7 +42,6 @@ public:
     // Only the look: a button that is not bright shows its disabled picture.
     void setBright(bool bright);
     bool isBright() const { return bright_; }
-    bool isHighlighted() const { return highlighted_; }
 
     // --- Size ---
 
