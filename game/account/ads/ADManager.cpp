@@ -25,10 +25,6 @@ std::int64_t serverTime() {
     return LocalTimer::getInstance()->getCurServerTime();
 }
 
-std::int64_t storedNumber(const std::string& key) {
-    return StringFormat::toLong(CLocalData::getInstance()->getStringForKeyValue(key));
-}
-
 void askHost(const char* method) {
     scheduler().post([method] { HostActivity::callStatic(method); });
 }
@@ -154,9 +150,11 @@ void ADManager::recordLocalCD(int seconds) const {
 }
 
 int ADManager::readLocalCD() const {
-    const auto elapsed = std::max<std::int64_t>(serverTime() - storedNumber(localkey::adCoolDownStamp()), 0);
+    const CLocalData* store = CLocalData::getInstance();
+    const auto elapsed =
+        std::max<std::int64_t>(serverTime() - store->getLongForKeyValue(localkey::adCoolDownStamp()), 0);
     if (elapsed >= coolDown_) return 0;
-    return static_cast<int>(std::max<std::int64_t>(storedNumber(localkey::adCoolDownLeft()) - elapsed, 0));
+    return static_cast<int>(std::max<std::int64_t>(store->getLongForKeyValue(localkey::adCoolDownLeft()) - elapsed, 0));
 }
 
 } // namespace orvane

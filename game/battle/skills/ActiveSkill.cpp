@@ -4,14 +4,9 @@
 #include "game/framework/data/CLocalData.h"
 #include "game/framework/data/DataManager.h"
 #include "game/framework/utils/LocalTimer.h"
-#include "game/framework/utils/StringFormat.h"
 
 namespace orvane {
 namespace {
-
-std::int64_t storedNumber(const std::string& key) {
-    return StringFormat::toLong(CLocalData::getInstance()->getStringForKeyValue(key));
-}
 
 SkillEffectParam readEffect(int skillId, int effectId, const RowData& row) {
     const bool effective = row.getIntData("effective") == 1;
@@ -34,9 +29,12 @@ bool ActiveSkill::init(int skillId) {
 
 void ActiveSkill::initSkillState() {
     effect_ = createActiveSkillBase(this);
-    const std::int64_t stamp = std::max<std::int64_t>(storedNumber(localkey::skillCoolDownStamp(getSkillId())), 0);
+    const CLocalData* store = CLocalData::getInstance();
+    const std::int64_t stamp =
+        std::max<std::int64_t>(store->getLongForKeyValue(localkey::skillCoolDownStamp(getSkillId())), 0);
     const std::int64_t elapsed = std::max<std::int64_t>(LocalTimer::getInstance()->getCurServerTime() - stamp, 0);
-    const float stored = std::min<float>(storedNumber(localkey::skillCoolDownLeft(getSkillId())), coolDown_);
+    const float stored =
+        std::min<float>(store->getLongForKeyValue(localkey::skillCoolDownLeft(getSkillId())), coolDown_);
     coolDownLeft_ = std::max(stored - static_cast<float>(elapsed), 0.f);
     ready_ = coolDownLeft_ <= 0;
     durationLeft_ = duration_;

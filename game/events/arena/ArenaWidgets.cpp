@@ -3,12 +3,12 @@
 #include "game/events/rank/UIRankNode.h"
 #include "game/framework/Screen.h"
 #include "game/framework/data/DataManager.h"
+#include "game/framework/ui/ToolbarScreen.h"
 #include "game/player/items/UIToolItem.h"
 
 namespace orvane::arena {
 namespace {
 
-constexpr TextStyle kTitle{font::Title, 40, {255, 240, 4}, Outline{{205, 48, 6}, 4}};
 constexpr float kPortraitScale = 0.6f;
 constexpr int kLastShieldRank = 9;
 
@@ -20,7 +20,7 @@ void replaceContent(Node* panel, Node* content, float scale) {
 } // namespace
 
 void initSideScreen(Node* screen, std::string_view titleLabel) {
-    styleText(screen, titleLabel, kTitle);
+    styleText(screen, titleLabel, kScreenTitle);
     onTap(screen, "Button_fanhui", [screen] { removeNextFrame(screen); });
 }
 

@@ -54,6 +54,10 @@ int CLocalData::getIntegerForKeyValue(const std::string& key, int fallback) cons
     return text.empty() ? fallback : StringFormat::toInt(text);
 }
 
+std::int64_t CLocalData::getLongForKeyValue(const std::string& key) const {
+    return StringFormat::toLong(getStringForKeyValue(key));
+}
+
 float CLocalData::getFloatForKeyValue(const std::string& key, double fallback) const {
     const std::string text = getStringForKeyValue(key);
     return static_cast<float>(text.empty() ? fallback : StringFormat::toDouble(text));

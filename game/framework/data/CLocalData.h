@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,8 @@ public:
 
     bool getBoolForKeyValue(const std::string& key, bool fallback = false) const;
     int getIntegerForKeyValue(const std::string& key, int fallback = 0) const;
+    // Reads a number that was stored as text, such as a time stamp; 0 when there is none.
+    std::int64_t getLongForKeyValue(const std::string& key) const;
     float getFloatForKeyValue(const std::string& key, double fallback = 0.0) const;
     std::string getStringForKeyValue(const std::string& key, const std::string& fallback = "") const;
 
