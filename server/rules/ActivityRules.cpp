@@ -58,10 +58,6 @@ Stencil stencilOf(Tables& tables, int activityId) {
     return static_cast<Stencil>(tables.row("ACTIVITY", activityId).getIntData("stencil"));
 }
 
-Items itemsOf(const RowData& entry) {
-    return parseItems(entry.getStringData("items"));
-}
-
 Run& openRun(Player& player, int activityId) {
     require(player.get<OpenRuns>().byActivity.contains(activityId), "该活动不在开放时间内");
     return player.edit<OpenRuns>().byActivity.at(activityId);

@@ -184,7 +184,7 @@ void mailRankRewards(World& world) {
                               .title = "竞技场每日奖励",
                               .content = "你在竞技场的每日结算中位列第" + std::to_string(rank) +
                                          "名，请收下这份奖励。排名越高，奖励越丰厚！",
-                              .items = parseItems(band.getStringData("items"))});
+                              .items = itemsOf(band)});
         }
     }
 }

@@ -26,7 +26,7 @@ const RowData& findGift(Tables& tables, const std::string& code) {
 JsonObject redeem(Player& player, Request request) {
     const RowData& gift = findGift(player.tables(), request["code"].text(kMaxCodeBytes));
     require(player.edit<RedeemedCodes>().ids.insert(gift.getIntData("id")).second, "该兑换码已经使用过了");
-    const Items gains = grant(player, parseItems(gift.getStringData("items")));
+    const Items gains = grant(player, itemsOf(gift));
     return {{"cdkItem", itemList(gains, "item_temp", "item_amount")}, {"changeInfo", takePackChanges(player)}};
 }
 

@@ -27,8 +27,7 @@ void supplyLesson(Player& player, const Deed& deed) {
         const RowData& step = player.tables().row("GUIDE", stepId);
         const Wave wave{step.getIntData("lvlId"), step.getIntData("lvlRound")};
         const bool isNextLesson = player.get<GuideProgress>().group + 1 == step.getIntData("leadGro");
-        if (isNextLesson && player.get<StageProgress>().next == wave)
-            grant(player, parseItems(supplies.getStringData("items")));
+        if (isNextLesson && player.get<StageProgress>().next == wave) grant(player, itemsOf(supplies));
     }
 }
 

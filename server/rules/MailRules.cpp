@@ -120,8 +120,8 @@ JsonObject discard(Player& player, Request request) {
 
 void welcome(Player& player) {
     const RowData& row = player.tables().row("LETTERS", kWelcomeLetter);
-    sendMail(player, {row.getStringData("sender"), row.getStringData("title"), row.getStringData("content"),
-                      parseItems(row.getStringData("items"))});
+    sendMail(player,
+             {row.getStringData("sender"), row.getStringData("title"), row.getStringData("content"), itemsOf(row)});
 }
 
 } // namespace

@@ -56,10 +56,6 @@ TodayState todayState(const Player& player) {
     return vipLevel(player) >= neededLevel ? TodayState::VipClaimOpen : TodayState::VipTooLow;
 }
 
-Items itemsOf(const RowData& row) {
-    return parseItems(row.getStringData("items"));
-}
-
 std::vector<JsonObject> rewardList(const Items& items) {
     return itemList(items, "item_temp", "item_amount");
 }

@@ -187,6 +187,10 @@ Items parseItems(std::string_view cell) {
     return {amounts.begin(), amounts.end()};
 }
 
+Items itemsOf(const RowData& row) {
+    return parseItems(row.getStringData("items"));
+}
+
 std::vector<JsonObject> itemList(const Items& items, const char* idKey, const char* amountKey) {
     std::vector<JsonObject> list;
     for (const auto& [templateId, amount] : items)

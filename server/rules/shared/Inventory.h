@@ -77,6 +77,8 @@ std::int64_t amountOf(const Player& player, int templateId);
 
 // A table cell "id,amount|id,amount".
 Items parseItems(std::string_view cell);
+// The "items" cell of a table row.
+Items itemsOf(const RowData& row);
 // [{"templateId", "amount"}], or under other names.
 std::vector<JsonObject> itemList(const Items& items, const char* idKey = "templateId",
                                  const char* amountKey = "amount");
