@@ -17,14 +17,13 @@ using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-constexpr int kPastTheGates = 10401;
 constexpr int kFootOfTheLadder = 201;
 constexpr int kRareFragment = 41131;
 
 class Arena : public BattleJourney {
 protected:
     void enterArena(PlayerSeed seed = {}, int rank = kFootOfTheLadder) {
-        seed.stage = kPastTheGates;
+        seed.stage = kQuietStage;
         player.enterGame(seed, [rank](server::Player& seeded) {
             const int joinedAt = server::arenaRank(seeded);
             seeded.world().edit<server::Ladder>().swap(joinedAt, rank);
@@ -93,7 +92,7 @@ TEST_F(Arena, ALossKeepsTheRankEvenIfTheScreenWasClosedDuringTheCountDown) {
 }
 
 TEST_F(Arena, ChallengesAreBoughtWithDiamondsOnceTheyRunOut) {
-    const TestAccount account = server.createPlayer({.diamonds = 30, .stage = kPastTheGates});
+    const TestAccount account = server.createPlayer({.diamonds = 30, .stage = kQuietStage});
     WireClient earlier(server, account);
     const int opponent = earlier.request(msg::ArenaHome, {{"flag", 0}})["otherList"][0]["ranking"].asInt();
     for (int fights = 0; fights < 10; ++fights)
@@ -177,7 +176,7 @@ TEST_F(Arena, RankRewardsShowTheOwnBandOrHowToEarnOne) {
 using Rankings = BattleJourney;
 
 TEST_F(Rankings, SwitchToDamageAndFilterByAConstellation) {
-    player.enterGame({.skin = 5, .stage = kPastTheGates, .heroes = 4, .heroLevel = 20});
+    player.enterGame({.skin = 5, .stage = kQuietStage, .heroes = 4, .heroLevel = 20});
     player.tap("Button_Rank").screenshot("rankings");
     EXPECT_EQ(player.text("Panel_MyRank/Label_Information"), "小屋经营:101关");
     player.tap("BTN_Damage");

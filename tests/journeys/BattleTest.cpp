@@ -15,6 +15,7 @@
 #include "game/social/guide/GuideManager.h"
 #include "server/world/World.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/journeys/Readings.h"
 
 namespace orvane::test {
 namespace {
@@ -117,8 +118,8 @@ TEST_F(Battle, AClearedWaveIsSettledOnceAndTheNextBegins) {
 
     player.waitUntil([] { return place().second == 2; });
     EXPECT_EQ(fight().getTimes(Counter::Taps), 0);
-    EXPECT_GT(MainModel::getInstance()->getCoin().toDouble(), 0);
-    EXPECT_NEAR(MainModel::getInstance()->getCoin().toDouble(), server.amountOf(player.id(), item::kGold), 0.01);
+    EXPECT_GT(gold(), 0);
+    EXPECT_NEAR(gold(), server.amountOf(player.id(), item::kGold), 0.01);
     EXPECT_EQ(player.node<Armature>(kIntro).getClipName(), "2");
     EXPECT_EQ(settlements.count, 1);
     EXPECT_THAT(*deeds, testing::IsSupersetOf({Pair(server::Deed::Tapped, taps), Pair(server::Deed::WonWave, 1)}));
@@ -194,7 +195,7 @@ TEST_F(Battle, AReplyThatComesAfterTheBossWasCalledDoesNotWinThatFight) {
     FightController::getInstance()->handleFight(FIGHT_TYPE::Boss);
     waitForMonsters();
     EXPECT_THAT(place(), Pair(kToughEvening + 1, 1));
-    EXPECT_GT(MainModel::getInstance()->getCoin().toDouble(), 0);
+    EXPECT_GT(gold(), 0);
 }
 
 TEST_F(Battle, AnArenaRaceRunsItsTimeEvenWhenItCutsIntoASettlement) {

@@ -11,6 +11,7 @@
 #include "game/player/heroes/RoleModel.h"
 #include "game/social/guide/GuideManager.h"
 #include "game/social/mail/MailModel.h"
+#include "tests/journeys/Readings.h"
 
 namespace orvane::test {
 namespace {
@@ -27,10 +28,6 @@ constexpr int kMostTapsPerCard = 8;
 constexpr int kDrawPrice = 100;
 // It saves up for a hero that costs no more than this many times its gold.
 constexpr double kWorthSavingFor = 2;
-
-double gold() {
-    return MainModel::getInstance()->getCoin().toDouble();
-}
 
 bool isOpen(FUNCTION_TYPE feature) {
     const RowData* gate = DataManager::getInstance()->searchSystemById(static_cast<int>(feature));

@@ -15,7 +15,6 @@
 namespace orvane::test {
 namespace {
 
-constexpr int kPastAllGates = 10401;
 constexpr int kSwan = 20013;
 constexpr int kSun = 20021;
 constexpr int kMoon = 20022;
@@ -32,7 +31,7 @@ server::Items cards(int first, int last) {
 class Commerce : public Journey {
 protected:
     TestPlayer& enter(PlayerSeed seed = {}) {
-        seed.stage = kPastAllGates;
+        seed.stage = kQuietStage;
         return player.enterGame(seed);
     }
     TestPlayer& pay() { return player.tap("Sdk_Pay").waitUntilGone("Sdk_Pay"); }
@@ -206,7 +205,7 @@ TEST_F(Commerce, TheRedDotStaysUntilEveryPageWasSeen) {
 }
 
 TEST_F(Commerce, ATopLevelCardShowsAllItsSkillsAndNoButton) {
-    player.enterGame({.stage = kPastAllGates, .items = {{20005, 1}}},
+    player.enterGame({.stage = kQuietStage, .items = {{20005, 1}}},
                      [](server::Player& stored) { stored.edit<server::CardCollection>().levels[20005] = 20; });
     player.tap("BTN_Card").tap("狮子座").screenshot("card_top");
     EXPECT_FALSE(player.has("Button_Levelup"));
@@ -258,7 +257,7 @@ TEST_F(Commerce, PurchasesOutlastALoginAndStayWithTheirAccount) {
         .tap("BTN_Close")
         .advance(0.1)
         .logOut()
-        .logIn(server.createPlayer({.stage = kPastAllGates, .vipLevel = 1}));
+        .logIn(server.createPlayer({.stage = kQuietStage, .vipLevel = 1}));
     EXPECT_TRUE(player.has("Btn_First"));
     EXPECT_EQ(secondsBetweenAutoTaps(), 0);
     player.tap("Btn_Power");

@@ -14,7 +14,6 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 
-constexpr int kQuietStage = 10401; // past all gates, with waves that outlast a test
 constexpr int kStones = item::kShiningStone;
 constexpr int kDagger = 40111, kBow = 40131, kScroll = 40211, kBowPiece = 41131, kStardust = 42001;
 constexpr const char* kLight = "Ani_Brevik_tongyongFG";

@@ -12,8 +12,6 @@ using server::Deed;
 using server::kDay;
 using testing::HasSubstr;
 
-// Past every gate, and with monsters that outlast a test, so that no wave's drops come between its numbers.
-constexpr int kQuietStage = 10401;
 constexpr int kTasksOpenStage = 10005;
 
 class Events : public BattleJourney {

@@ -4,6 +4,7 @@
 #include "game/player/MainModel.h"
 #include "game/player/heroes/RoleModel.h"
 #include "tests/journeys/BattleJourney.h"
+#include "tests/journeys/Readings.h"
 #include "tests/support/Eventually.h"
 
 #include <filesystem>
@@ -15,7 +16,6 @@ namespace {
 
 class Faults : public BattleJourney {
 protected:
-    static int crystalLevel() { return RoleModel::getInstance()->getCrystalBaseRole()->getLevel(); }
     double stored(int templateId) { return server.amountOf(player.id(), templateId); }
 
     // The server carries out what the tap asks and dies before its reply gets through.
@@ -51,7 +51,7 @@ TEST_F(Faults, AServerRestartInMidFightCostsNoWaveAndPaysItOnce) {
         if (restart) server.restart();
         expectTheFightToGoOn();
         EXPECT_EQ(place(), std::pair(10001, 2));
-        EXPECT_NEAR(MainModel::getInstance()->getCoin().toDouble(), stored(item::kGold), 1e-6);
+        EXPECT_NEAR(gold(), stored(item::kGold), 1e-6);
         return stored(item::kGold);
     };
     const double undisturbed = goldOfTheFirstWave(false);

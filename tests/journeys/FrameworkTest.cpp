@@ -6,6 +6,7 @@
 #include "game/framework/utils/LocalTimer.h"
 #include "game/player/heroes/CrystalRoleBase.h"
 #include "game/player/heroes/RoleModel.h"
+#include "tests/journeys/Readings.h"
 #include "tests/support/Eventually.h"
 #include "tests/support/Journey.h"
 
@@ -16,7 +17,6 @@ using testing::StartsWith;
 
 class Framework : public Journey {
 protected:
-    static int crystalLevel() { return RoleModel::getInstance()->getCrystalBaseRole()->getLevel(); }
     static bool isConnected() { return SocketCommunicator::getInstance()->isConnected(); }
 
     // Runs frames that take no game time, where the driver would wait for the loading to end.

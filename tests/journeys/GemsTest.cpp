@@ -15,8 +15,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr int kQuietStage = 10401; // past all gates, with waves that outlast a test
-
 class Gems : public Journey {
 protected:
     // One gem of each type at level 1, and these besides.

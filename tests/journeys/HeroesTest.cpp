@@ -4,6 +4,7 @@
 #include "game/player/MainModel.h"
 #include "game/player/heroes/RoleModel.h"
 #include "game/player/scene/MainInfoLayer.h"
+#include "tests/journeys/Readings.h"
 #include "tests/support/Journey.h"
 
 namespace orvane::test {
@@ -11,13 +12,9 @@ namespace {
 
 using testing::EndsWith;
 
-// A stage whose monsters outlast a test, so that no wave's gold comes between its numbers.
-constexpr int kQuietStage = 10401;
-
 class Heroes : public Journey {
 protected:
     static RoleBase& role(int slot) { return *RoleModel::getInstance()->getRoleByType(slot); }
-    static double gold() { return MainModel::getInstance()->getCoin().toDouble(); }
     std::string portrait(const std::string& slot) {
         return player.node<ImageView>(slot + "/IMG_Constellation").getTexturePath();
     }

@@ -11,6 +11,7 @@
 #include "game/player/scene/MainScene.h"
 #include "game/social/friend/FriendModel.h"
 #include "game/social/mail/MailModel.h"
+#include "tests/journeys/Readings.h"
 #include "tests/support/Journey.h"
 #include "tests/support/WireClient.h"
 
@@ -66,8 +67,8 @@ TEST_F(MainScreen, HudShowsTheRecordAndAClosedGateOpensNothing) {
 }
 
 TEST_F(MainScreen, DotsShowRepliesThatCameBeforeTheHud) {
-    player.enterGame({.stage = 10401}).quit();
-    WireClient other(server, server.createPlayer({.stage = 10401}));
+    player.enterGame({.stage = kQuietStage}).quit();
+    WireClient other(server, server.createPlayer({.stage = kQuietStage}));
     ASSERT_TRUE(other.request(msg::FriendApply, {{"characterId", player.id()}, {"content", "你好"}}).ok());
     player.restartGame();
     ASSERT_TRUE(FriendModel::getInstance()->hasActived());
@@ -163,7 +164,7 @@ TEST_F(MainScreen, LogoutLeavesNothingForTheNextAccount) {
     player.logOut().logIn(first);
     EXPECT_THAT(player.texts(), IsSupersetOf({"5.00K", "90", "第102关:"}));
     EXPECT_EQ(RoleModel::getInstance()->getOpenOrvaneBaseList().size(), 3u);
-    EXPECT_EQ(RoleModel::getInstance()->getCrystalBaseRole()->getLevel(), 30);
+    EXPECT_EQ(crystalLevel(), 30);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "server/rules/shared/Inventory.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/journeys/Bot.h"
+#include "tests/journeys/Readings.h"
 
 #include <set>
 
@@ -31,7 +32,6 @@ protected:
     }
     bool isGuided() { return test::isGuided(player); }
     std::string words() { return player.text(player.has(kPointer) ? kPointer : kTalkBox); }
-    static int crystalLevel() { return RoleModel::getInstance()->getCrystalBaseRole()->getLevel(); }
 
     // Wins waves until the tutorial has something to say.
     void fightOn() {

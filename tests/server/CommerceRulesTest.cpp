@@ -38,7 +38,6 @@ protected:
         return client.await(msg::PaymentDone);
     }
 
-    double diamonds(const WireClient& client) { return amount(client, item::kDiamond); }
     double damage(const WireClient& client, int slot) {
         double damage = 0;
         server.withPlayer(client.userId,

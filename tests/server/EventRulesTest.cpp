@@ -31,7 +31,6 @@ Json::Value elementWith(const Json::Value& array, const char* key, int value) {
 
 class Events : public ServerFixture {
 protected:
-    double diamonds(const WireClient& client) { return amount(client, item::kDiamond); }
     void does(const WireClient& client, Deed::Kind kind, double times) {
         server.withPlayer(client.userId, [&](server::Player& player) { player.did(kind, times); });
     }

@@ -19,6 +19,7 @@ protected:
     WireClient& enterAgain() { return clients_.emplace_back(server, account); }
 
     double gold(const WireClient& client) { return amount(client, item::kGold); }
+    double diamonds(const WireClient& client) { return amount(client, item::kDiamond); }
     double amount(const WireClient& client, int templateId) { return server.amountOf(client.userId, templateId); }
 
     TestServer server;

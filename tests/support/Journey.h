@@ -8,6 +8,9 @@
 
 namespace orvane::test {
 
+// Past all gates, with waves that outlast a test.
+constexpr int kQuietStage = 10401;
+
 // A test that plays the whole game against the real server. It also fails when the game asked for a file or a widget
 // that is not there.
 //
