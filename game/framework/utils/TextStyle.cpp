@@ -77,6 +77,7 @@ Text* colorText(Text* text, Color color) {
 
 Text* outlineText(Text* text, Color color, float width) {
     if (!text) return nullptr;
+    text->enableOutline(color, 0); // an outline from the layout would lie over this one
     for (const Side& side : kSides) {
         Node* copy = text->getChildByName(side.name);
         if (!copy) {
