@@ -172,5 +172,27 @@ TEST_F(ArenaRules, RankingsAreSortedAndFiltered) {
     EXPECT_THAT(column(ranking(3, 14)["ranklist"], "characterId"), ElementsAre(leader.userId, client.userId));
 }
 
+TEST_F(ArenaRules, EveryContenderShowsOneDamageOnTheLadderAndInTheRanking) {
+    WireClient& client = enterAt(5, {.heroes = 4, .heroLevel = 40});
+    std::map<int, Json::Value> onTheLadder;
+    const WireReply ladder = client.request(msg::ArenaRanking);
+    for (const Json::Value& row : ladder["PMList"])
+        onTheLadder[row["characterId"].asInt()] = row["dps"];
+
+    const WireReply byDamage = client.request(msg::Ranking, {{"type", 2}, {"classify", 13}});
+    std::vector<double> shown;
+    int compared = 0;
+    for (const Json::Value& row : byDamage["ranklist"]) {
+        shown.push_back(plainNumber(row["totalAtk"]));
+        if (const auto found = onTheLadder.find(row["characterId"].asInt()); found != onTheLadder.end()) {
+            EXPECT_EQ(found->second, row["totalAtk"]) << row["nickname"].asString();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 50);
+    EXPECT_TRUE(onTheLadder.contains(client.userId));
+    EXPECT_TRUE(std::ranges::is_sorted(shown, std::greater())) << "The list shows what it is sorted by.";
+}
+
 } // namespace
 } // namespace orvane::test

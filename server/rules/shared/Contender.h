@@ -13,8 +13,9 @@ struct Contender {
     int vipLevel = 0;
     int stage = 0; // a STAGE id
     std::int64_t charm = 0;
-    ValueUnit heroDamage; // as the hero screen sums it up
-    ValueUnit raceDamage; // what can be expected of them in one arena fight
+    // What can be expected of them in one arena fight. It is their one figure of strength, so that the arena and the
+    // rankings show a contender alike.
+    ValueUnit raceDamage;
 };
 
 Contender contenderOf(World& world, int id);
