@@ -6,7 +6,11 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -20,12 +24,42 @@ constexpr int kEffectChannels = 24;
 constexpr int kEvery = -1; // SDL_mixer's "any channel", "all channels" and "loop for ever"
 constexpr int kMusicFadeInMilliseconds = 600;
 
+// While it lives, standard error goes nowhere. The system's sound libraries below SDL write a dozen lines there when
+// they find no device, which tell a player nothing that one line of ours does not.
+class SilencedStandardError {
+public:
+    SilencedStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        std::fflush(stderr);
+        if (saved_ >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~SilencedStandardError() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    SilencedStandardError(const SilencedStandardError&) = delete;
+    SilencedStandardError& operator=(const SilencedStandardError&) = delete;
+
+private:
+    int saved_;
+};
+
 // The sound device, open for as long as this lives if there is one.
 class Device {
 public:
-    Device() : started_(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        open_ = started_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
-        if (open_) Mix_AllocateChannels(kEffectChannels);
+    Device() {
+        {
+            const SilencedStandardError quiet;
+            started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+            open_ = started_ && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
+        }
+        if (open_)
+            Mix_AllocateChannels(kEffectChannels);
+        else
+            logInfo("Audio", std::string("no sound device, so the game plays silently: ") + SDL_GetError());
     }
 
     ~Device() {
@@ -40,8 +74,8 @@ public:
     bool isOpen() const { return open_; }
 
 private:
-    bool started_;
-    bool open_;
+    bool started_ = false;
+    bool open_ = false;
 };
 
 // Each file is looked for and decoded once; one that cannot be played is remembered as null.
