@@ -70,6 +70,7 @@ TEST_F(Commerce, TheFreeDrawRevealsACardAndStartsTheCountDown) {
     enter().tap("BTN_Card").screenshot("cards_none");
     EXPECT_TRUE(player.sees("还没有卡牌"));
     player.tap("BTN_Deck").screenshot("decks_none").tap("BTN_Store").screenshot("shop");
+    EXPECT_EQ(player.text("Label_FreeDraw"), "可免费占卜一次");
     player.tap("BTN_CardShop").waitFor("Label_Timingend").screenshot("card_shop_free");
     EXPECT_FALSE(player.has("Label_Price1"));
 
@@ -84,7 +85,11 @@ TEST_F(Commerce, TheFreeDrawRevealsACardAndStartsTheCountDown) {
     EXPECT_EQ(diamonds(), 0);
 
     player.tap("BTN_buyone").waitForText("您当前的钻石不足").tap("取消");
-    player.skipTime(4 * server::kHour).waitFor("Label_Timingend").tap("BTN_buyone").waitForText("已经拥有的卡片");
+    player.tap("BTN_back").advance(1.5).screenshot("shop_waiting");
+    EXPECT_THAT(player.text("Label_FreeDraw"), testing::MatchesRegex("03:59:5[0-9]后免费"));
+    player.skipTime(4 * server::kHour).advance(2);
+    EXPECT_EQ(player.text("Label_FreeDraw"), "可免费占卜一次");
+    player.tap("BTN_CardShop").waitFor("Label_Timingend").tap("BTN_buyone").waitForText("已经拥有的卡片");
 }
 
 TEST_F(Commerce, ShortOfDiamondsThePlayerRechargesAndBuysTheVipPack) {

@@ -1,6 +1,7 @@
 #include "game/commerce/shop/ShopMainLayer.h"
 
 #include "game/account/ads/ADManager.h"
+#include "game/commerce/cards/CardModel.h"
 #include "game/commerce/charge/LayerCharge.h"
 #include "game/commerce/shop/DivinationCardLayer.h"
 #include "game/commerce/shop/ShopController.h"
@@ -9,6 +10,8 @@
 #include "game/framework/Screen.h"
 #include "game/framework/ui/CustomPop.h"
 #include "game/framework/ui/ToolbarScreen.h"
+#include "game/framework/utils/LocalTimer.h"
+#include "game/framework/utils/TimeFormat.h"
 #include "game/player/scene/MainInfoLayer.h"
 
 namespace orvane {
@@ -36,6 +39,10 @@ void ShopMainLayer::initUI() {
     goldPrice_ = styleText(this, "Label_Cast", kBodyFont, "");
     setText(this, "Label_Get", std::to_string(ADManager::getInstance()->getADRewardsCount()));
     purse_.attach(this);
+    freeDraw_ = find<Text>("Label_FreeDraw");
+    showFreeDraw();
+    schedule(
+        "ShopMainLayer::showFreeDraw", [this] { showFreeDraw(); }, 1);
 
     onTap(this, "BTN_Close", MainInfoLayer::closeToolbarScreen);
     using enum BTN_SHOP_TAG;
@@ -65,6 +72,13 @@ void ShopMainLayer::updateSelf(const ObserverEvent& event) {
         ShopController::getInstance()->handleGoldPrice();
         return CustomPop::show("购买成功！");
     }
+}
+
+// The card shop's door says when its next free draw comes, as the card shop itself counts it.
+void ShopMainLayer::showFreeDraw() {
+    const auto freeAt = static_cast<std::int64_t>(CardModel::getInstance()->getTimeStamp());
+    const auto waiting = freeAt - LocalTimer::getInstance()->getCurServerTime();
+    freeDraw_->setString(waiting <= 0 ? "可免费占卜一次" : formatTimeH(static_cast<int>(waiting)) + "后免费");
 }
 
 void ShopMainLayer::showGoldOffer() {

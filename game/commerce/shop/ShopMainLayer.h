@@ -18,10 +18,12 @@ private:
     void initUI();
     void btnClick(BTN_SHOP_TAG tag);
     void showGoldOffer();
+    void showFreeDraw();
 
     DiamondPurse purse_;
     Text* goldAmount_ = nullptr;
     Text* goldPrice_ = nullptr;
+    Text* freeDraw_ = nullptr;
 };
 
 } // namespace orvane
