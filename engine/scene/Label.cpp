@@ -69,11 +69,16 @@ void Label::copyProperties(const Node& source) {
     format_ = label->format_;
     layout_ = label->layout_;
     setOutline(label->outlineColor_, label->outlineWidth_);
+    outlineGreyed_ = label->outlineGreyed_;
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
-    if (outlineWidth_ > 0)
-        renderer.drawText(layout_, format_, outlineWidth_, state.transform, {outlineColor_, state.tint.opacity});
+    if (outlineWidth_ > 0) {
+        const Color& edge = outlineColor_;
+        const int grey = (edge.r * 30 + edge.g * 59 + edge.b * 11) / 100; // the eye's weights, in percent
+        const Color shown = outlineGreyed_ ? Color{grey, grey, grey} : edge;
+        renderer.drawText(layout_, format_, outlineWidth_, state.transform, {shown, state.tint.opacity});
+    }
     renderer.drawText(layout_, format_, 0, state.transform, state.tint);
 }
 

@@ -33,6 +33,8 @@ public:
 
     // The outline keeps its own colour and does not add to the content size. Width 0 removes it.
     void setOutline(Color color, float width);
+    // Draws the outline in the grey of the same lightness, as on a disabled button, whose colours are gone.
+    void setOutlineGreyed(bool greyed) { outlineGreyed_ = greyed; }
 
     void copyProperties(const Node& source) override;
 
@@ -50,6 +52,7 @@ private:
     TextLayout layout_;
     Color outlineColor_;
     float outlineWidth_ = 0;
+    bool outlineGreyed_ = false;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -49,11 +50,18 @@ void Button::showOnly(Sprite* picture) {
     picture->setGrayscale(false);
 }
 
+void Button::greyCaptions(bool greyed) {
+    for (const auto& child : getChildren())
+        if (auto* caption = dynamic_cast<Text*>(&*child)) caption->getVirtualRenderer()->setOutlineGreyed(greyed);
+}
+
 void Button::onPressStateChangedToNormal() {
+    greyCaptions(false);
     showOnly(getNormalRenderer());
 }
 
 void Button::onPressStateChangedToPressed() {
+    greyCaptions(false);
     if (hasPressedTexture()) return showOnly(pressed_);
     showOnly(getNormalRenderer());
     if (isScale9Enabled()) return getNormalRenderer()->setColor(colors::kGray);
@@ -61,6 +69,7 @@ void Button::onPressStateChangedToPressed() {
 }
 
 void Button::onPressStateChangedToDisabled() {
+    greyCaptions(true);
     if (disabled_->getTexture()) return showOnly(disabled_);
     showOnly(getNormalRenderer());
     getNormalRenderer()->setGrayscale(true);

@@ -5,7 +5,8 @@
 namespace engine {
 
 // A touchable picture with a pressed and a disabled look. Without a pressed picture it swells (or, when sliced,
-// darkens) under the finger; without a disabled one it turns grey. Its words are child widgets.
+// darkens) under the finger; without a disabled one it turns grey. Its words are child widgets; while it is disabled,
+// the edges of their letters turn grey too, as their colour was chosen to go with the lit picture.
 class Button : public PictureWidget {
 public:
     static Button* create(std::string_view normal = {}, std::string_view pressed = {}, std::string_view disabled = {});
@@ -35,6 +36,7 @@ protected:
 
 private:
     void loadLook(Sprite& sprite, std::string_view path);
+    void greyCaptions(bool greyed);
 
     Sprite* pressed_;
     Sprite* disabled_;

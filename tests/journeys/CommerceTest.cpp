@@ -225,6 +225,7 @@ TEST_F(Commerce, GemsAndGoldAreBoughtWhileTheDiamondsLast) {
     player.tap("BTN_GemShop").screenshot("gem_shop").tap("BTN_buyten#0").screenshot("gem_shop_bought", 1);
     closeRewards().tap("BTN_buyone#1"), closeRewards();
     EXPECT_EQ(player.text("Label_Diamonds"), "0");
+    player.screenshot("gem_shop_short");
     EXPECT_EQ(GemModel::getInstance()->getGemItemById(30103)->amount, server.amountOf(player.id(), 30103));
 
     player.tap("BTN_buyone#0").waitForText("钻石不足,是否前往充值").tap("确定").tap("IMG_TitleBase/BTN_back");
