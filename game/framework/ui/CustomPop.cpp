@@ -45,7 +45,7 @@ bool CustomPop::init() {
 
 bool CustomPop::initUI() {
     addLayout(this, "UI_Tips/UI_Tips");
-    styleText(this, "Lab_Text", {.font = font::Body}, text_.c_str());
+    balanceLines(styleText(this, "Lab_Text", {.font = font::Body}, text_.c_str()));
 
     auto* ok = find<Button>("Btn_OK");
     auto* cancel = find<Button>("Btn_Cancel");
@@ -56,6 +56,25 @@ bool CustomPop::initUI() {
 
     runningScene()->addChild(this, zorder::kPopup);
     return true;
+}
+
+// Narrows the text's box as far as it goes without another line, so that the lines come out alike in length and no
+// last word stands alone.
+void CustomPop::balanceLines(Text* text) {
+    if (!text) return;
+    constexpr float kPrecision = 2;
+    const Size box = text->getContentSize();
+    const auto heightAt = [&](float width) {
+        text->setTextAreaSize({width, box.height});
+        return text->getVirtualRenderer()->getTextSize().height;
+    };
+    const float height = heightAt(box.width);
+    float tooNarrow = 0, wide = box.width;
+    while (wide - tooNarrow > kPrecision) {
+        const float width = std::midpoint(tooNarrow, wide);
+        (heightAt(width) > height ? tooNarrow : wide) = width;
+    }
+    heightAt(wide);
 }
 
 void CustomPop::arrangeButtons(Widget* ok, Widget* cancel) {

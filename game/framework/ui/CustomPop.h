@@ -27,6 +27,7 @@ public:
 
 private:
     bool initUI();
+    static void balanceLines(Text* text);
     void arrangeButtons(Widget* ok, Widget* cancel);
     void answerWith(Widget* button, CustomRetType result);
     void onBtnClicked(CustomRetType result);
