@@ -89,10 +89,10 @@ void LayerFighter::updateSelf(const ObserverEvent& event) {
 void LayerFighter::onFightBegan() {
     const bool arena = fightType() == FIGHT_TYPE::Arena;
     skillBar_->setVisible(!arena);
-    if (arena)
-        born();
-    else
-        playIntroAnimation([this] { born(); });
+    if (arena) return born();
+    // The HUD counts the new wave before its banner announces it.
+    if (!FightModel::getInstance()->getAllMonster().empty()) updateFightProgress(0);
+    playIntroAnimation([this] { born(); });
 }
 
 void LayerFighter::playIntroAnimation(Callback done) {

@@ -121,6 +121,8 @@ TEST_F(Battle, AClearedWaveIsSettledOnceAndTheNextBegins) {
     EXPECT_GT(gold(), 0);
     EXPECT_NEAR(gold(), server.amountOf(player.id(), item::kGold), 0.01);
     EXPECT_EQ(player.node<Armature>(kIntro).getClipName(), "2");
+    EXPECT_EQ(player.text("IMG_Progress/Label_wave"), "2/3") << "The counter moves before the banner shows.";
+    EXPECT_EQ(player.text("IMG_Progress/Label_Satisfied"), "0%");
     EXPECT_EQ(settlements.count, 1);
     EXPECT_THAT(*deeds, testing::IsSupersetOf({Pair(server::Deed::Tapped, taps), Pair(server::Deed::WonWave, 1)}));
     EXPECT_EQ((*deeds)[server::Deed::TappedCritically], critical);
