@@ -145,6 +145,26 @@ TEST_F(Events, TappingFinishesATaskWhoseActivenessOpensTheFirstBox) {
         .scrollTo("点击攻击100次", "TableView_Tasks");
 }
 
+// The server speaks of a task only once it is finished; in between, each won wave moves the counts on screen.
+TEST_F(Events, AnOpenTaskScreenFollowsEachWonWave) {
+    player.enterGame({.stage = kToughStage});
+    const auto winTheWave = [&] {
+        waitForMonsters();
+        const auto before = place();
+        weakenMonsters();
+        player.waitUntil([&] { return place() != before; }, 10, "the won wave's settlement");
+    };
+    waitForMonsters();
+    tapTheField(7);
+    winTheWave();
+    player.tap("BTN_Achievements").waitForText("7/100");
+    const std::string killed = player.text("击败300只怪物/Label_Progress");
+
+    winTheWave();
+    player.waitUntil([&] { return player.text("击败300只怪物/Label_Progress") != killed; }, 1, "a count to move");
+    EXPECT_EQ(player.text("点击攻击100次/Label_Progress"), "7/100");
+}
+
 TEST_F(Events, AReceivedAchievementMakesWayForItsNextStep) {
     player.enterGame({.stage = kQuietStage, .crystalLevel = 30}).tap("BTN_Achievements").tap("成就");
     player.screenshot("achievements");

@@ -1,5 +1,6 @@
 #include "game/events/task/TaskLayer.h"
 
+#include "game/battle/FightModel.h"
 #include "game/events/task/TaskController.h"
 #include "game/events/task/TaskModel.h"
 #include "game/events/task/UITaskNode.h"
@@ -57,7 +58,7 @@ void TaskLayer::initUI() {
 
 void TaskLayer::onEnter() {
     TransLayer::onEnter();
-    observe<TaskModel>();
+    observe<TaskModel, FightModel>();
     TaskController::getInstance()->sendGetTaskListMsg();
 }
 
@@ -70,6 +71,12 @@ void TaskLayer::dispose() {
 }
 
 void TaskLayer::updateSelf(const ObserverEvent& event) {
+    // The server tells of a task only once it is finished; the counts of the others move with each won wave.
+    if (event.sender == FightModel::getInstance()) {
+        if (event.typeAs<FIGHT_OBS_TYPE>() == FIGHT_OBS_TYPE::Settled)
+            TaskController::getInstance()->sendGetTaskListMsg();
+        return;
+    }
     if (event.typeAs<TASK_EVENT_TYPE>() == TASK_EVENT_TYPE::BoxOpened) {
         updateTaskFlag();
         updateActive();
