@@ -1,11 +1,18 @@
 // What goes wrong around the game: its server, its replies and its saves.
 #include "engine/scene/TouchDispatcher.h"
 #include "game/framework/data/ItemIds.h"
+#include "game/framework/net/HttpCommunicator.h"
 #include "game/player/MainModel.h"
 #include "game/player/heroes/RoleModel.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/journeys/Readings.h"
 #include "tests/support/Eventually.h"
+
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +20,53 @@
 
 namespace orvane::test {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// Listens on a loopback port and takes no connection: a few connects fill its queue, after which a connect waits for
+// an answer that never comes.
+class DeafListener {
+public:
+    explicit DeafListener(int port) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        constexpr int kFillers = 3;
+        const int on = 1;
+        setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const auto* place = reinterpret_cast<const sockaddr*>(&address);
+        if (bind(listener_, place, sizeof address) != 0 || ::listen(listener_, 0) != 0)
+            throw std::runtime_error("cannot listen on the game's port");
+        for (int i = 0; i < kFillers; ++i) {
+            fillers_.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+            connect(fillers_.back(), place, sizeof address);
+        }
+    }
+    ~DeafListener() {
+        for (const int filler : fillers_)
+            close(filler);
+        close(listener_);
+    }
+    DeafListener(const DeafListener&) = delete;
+    DeafListener& operator=(const DeafListener&) = delete;
+
+private:
+    int listener_;
+    std::vector<int> fillers_;
+};
+
+// Writes down the connection states that the communicators report.
+struct StateRecorder final : ICommListener {
+    explicit StateRecorder(AbstractCommunicator& communicator) : communicator(communicator) {
+        communicator.addListener(this);
+    }
+    ~StateRecorder() { communicator.removeListener(this); }
+    void onRecvMessage(int, const char*) override {}
+    void onNetworkStateChanged(enLocalState state, const char*) override { heard.push_back(static_cast<int>(state)); }
+
+    AbstractCommunicator& communicator;
+    std::vector<int> heard;
+};
 
 class Faults : public BattleJourney {
 protected:
@@ -122,6 +176,73 @@ TEST_F(Faults, ASilentServerGivesTheScreenBackAndIsHeardAgainLater) {
     EXPECT_GT(level, 1);
     player.restartGame();
     EXPECT_EQ(crystalLevel(), level) << "as the server has it";
+}
+
+// A dropped connection gets three new tries of six seconds each, and the request waits with them, since its own
+// time-out begins only once it has gone out.
+TEST_F(Faults, AServerThatTakesNoConnectionIsGivenUpOnceAndHeardAgainWhenItIsBack) {
+    player.enterGame({.gold = 1e4, .stage = kToughStage}).tap("BTN_Role");
+    const StateRecorder states(*SocketCommunicator::getInstance());
+    server.stop();
+    player.advance(1);
+    {
+        const DeafListener deaf(server.gamePort());
+        player.setWaitsForReplies(false).tap("Slot_0/BTN_LevelUp");
+        EXPECT_NO_THROW({
+            for (const double seconds : {5.8, 6.0, 6.0}) {
+                EXPECT_TRUE(player.has("LayerWaiting"));
+                player.advance(seconds);
+            }
+            EXPECT_TRUE(player.has("LayerWaiting")) << "after 17.8 s, in the third try";
+            EXPECT_THAT(states.heard, IsEmpty());
+            player.advance(0.4);
+            EXPECT_THAT(states.heard, ElementsAre(4099));
+            EXPECT_FALSE(player.has("LayerWaiting"));
+            player.advance(30);
+            EXPECT_THAT(states.heard, ElementsAre(4099)) << "and no more tries";
+        });
+    }
+    server.start();
+    player.setWaitsForReplies(true).tap("Slot_0/BTN_LevelUp").waitUntil([] { return crystalLevel() > 1; });
+    EXPECT_THAT(states.heard, ElementsAre(4099, 4098));
+    player.tap("BTN_Close");
+    expectTheFightToGoOn();
+}
+
+// The central server answers the channel's login, but not the list of game servers.
+TEST_F(Faults, ALoginWithoutTheCentralServerTriesThriceSaysSoOnceAndWorksWhenItIsBack) {
+    const TestAccount account = server.createPlayer();
+    player.launch().waitFor("Btn_Login");
+    server.stop();
+    std::atomic<int> listAsked = 0;
+    {
+        httplib::Server central;
+        central.Post("/orvaneU8/game/login", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(R"({"result":1,"data":{"userID":1,"sdkUserID":"1","username":"a","u8token":"t"}})",
+                                 "application/json");
+        });
+        central.Post("/orvaneU8/game/getSvrList",
+                     [&](const httplib::Request&, httplib::Response& response) { ++listAsked, response.status = 503; });
+        central.Post(".*", [](const httplib::Request&, httplib::Response& response) { response.status = 503; });
+        ASSERT_TRUE(central.bind_to_port("127.0.0.1", server.httpPort()));
+        const std::jthread serving([&] { central.listen_after_bind(); });
+        while (!central.is_running())
+            std::this_thread::yield();
+        const StateRecorder states(*HttpCommunicator::getInstance());
+
+        if (!player.has("Sdk_Account")) player.tap("Btn_Login");
+        player.type("Sdk_Account", account.name).type("Sdk_Password", account.password).tap("Sdk_Login");
+        player.waitForText("网络链接错误").screenshot("central-down");
+        EXPECT_EQ(listAsked, 3);
+        EXPECT_EQ(player.count("网络链接错误"), 1);
+        EXPECT_FALSE(player.has("LayerWaiting"));
+        player.tap("确定").waitUntilGone("网络链接错误");
+        EXPECT_EQ(std::ranges::count(states.heard, 4097), 2) << "for the list and for the device's report";
+        central.stop();
+    }
+    server.start();
+    player.quit().launch().logIn(account);
+    EXPECT_TRUE(player.has("MainScene"));
 }
 
 TEST_F(Faults, RepliesThatAreCutOrNoJsonOrOfTheWrongTypesAreDropped) {

@@ -5,8 +5,10 @@
 
 namespace orvane {
 
+// One box says it, however many requests failed together.
 void ICommListener::onNetworkStateChanged(enLocalState state, const char*) {
-    if (state == enLocalState::HttpFailed) CustomPop::show("网络链接错误");
+    constexpr const char* kFailure = "网络链接错误";
+    if (state == enLocalState::HttpFailed && !CustomPop::isShowing(kFailure)) CustomPop::show(kFailure);
 }
 
 bool ICommListener::throwException(JsonView reply) {

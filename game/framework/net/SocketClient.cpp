@@ -1,5 +1,7 @@
 #include "game/framework/net/SocketClient.h"
 
+#include "engine/core/Clock.h"
+
 #include <netdb.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -40,6 +42,7 @@ void SocketClient::startSocket(const std::string& host, int port) {
     if (stopSignal_ < 0) return;
 
     state_ = State::MustConnect;
+    connectDeadlineMs_ = engine::Clock::nowMilliseconds() + kConnectTimeoutMs;
     try {
         sendThread_ = std::thread(ThreadSendMessage, this);
         receiveThread_ = std::thread(ThreadReceiveMessage, this);
@@ -80,6 +83,15 @@ void SocketClient::closeSocket() {
     state_ = State::Closed;
     for (int* descriptor : {&socket_, &stopSignal_})
         if (*descriptor >= 0) close(std::exchange(*descriptor, -1));
+}
+
+// The send thread waits as long in real time. Where the game's clock runs faster, as in a test, this comes first, so
+// that a connection is given up after the same time of play on every machine.
+SocketClient::State SocketClient::getConnectState() {
+    const State state = state_;
+    const bool isWaiting = state == State::MustConnect || state == State::Connecting;
+    if (isWaiting && engine::Clock::nowMilliseconds() >= connectDeadlineMs_) requestStop();
+    return state_;
 }
 
 void SocketClient::pushSendMessage(std::unique_ptr<Message> frame) {

@@ -33,7 +33,8 @@ public:
     std::unique_ptr<Message> popReceivedMessage();
     bool hasReceivedMessage() const;
 
-    State getConnectState() const { return state_; }
+    // Also gives up a connection that has not come about within its time, on the game's clock.
+    State getConnectState();
     bool isNetAvailable() const { return state_ != State::Closed; }
 
 private:
@@ -57,6 +58,7 @@ private:
     bool receiveSome();
 
     std::atomic<State> state_ = State::Closed;
+    std::int64_t connectDeadlineMs_ = 0; // the main thread's
     sockaddr_storage address_{};
     socklen_t addressLength_ = 0;
     int socket_ = -1;

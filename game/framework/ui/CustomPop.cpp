@@ -2,6 +2,7 @@
 
 #include "game/framework/Screen.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace orvane {
@@ -28,6 +29,14 @@ void CustomPop::confirm(const std::string& text, std::function<void()> onOk) {
         if (pressed == CustomRetType::Ok) onOk();
     };
     show(text, std::move(onAnswer), CustomPopType::OkCancel);
+}
+
+bool CustomPop::isShowing(const std::string& text) {
+    if (!runningScene()) return false;
+    return std::ranges::any_of(runningScene()->getChildren(), [&](const auto& child) {
+        const auto* box = dynamic_cast<const CustomPop*>(&*child);
+        return box && box->isVisible() && box->text_ == text;
+    });
 }
 
 CustomPop* CustomPop::create(const std::string& text, Callback callback, CustomPopType type) {

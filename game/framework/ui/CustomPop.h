@@ -20,6 +20,9 @@ public:
     // Asks with OK and Cancel, and acts on OK.
     static void confirm(const std::string& text, std::function<void()> onOk);
 
+    // Whether a box with this text waits for an answer.
+    static bool isShowing(const std::string& text);
+
     static CustomPop* create(const std::string& text, Callback callback, CustomPopType type);
     CustomPop(std::string text, Callback callback, CustomPopType type);
     bool init() override;
