@@ -4,6 +4,7 @@
 #include "game/player/MainModel.h"
 #include "game/player/heroes/RoleModel.h"
 #include "game/player/scene/MainInfoLayer.h"
+#include "tests/journeys/Heard.h"
 #include "tests/journeys/Readings.h"
 #include "tests/support/Journey.h"
 
@@ -105,12 +106,21 @@ TEST_F(Heroes, LackOfGoldOffersTheShop) {
     EXPECT_EQ(role(0).getLevel(), 1);
 }
 
+// A level that the server grants brings one refresh of every damage; a refused one brings none.
 TEST_F(Heroes, RefusedLevelChangesNothing) {
     player.enterGame({.gold = 1e40, .stage = kQuietStage, .crystalLevel = kMaxHeroLevel}).tap("BTN_Role");
+    const Heard heard;
     const double before = gold();
-    player.tap("Slot_0/BTN_100x").waitForText("已达到最高等级");
+    player.tap("Slot_0/BTN_100x").waitForText("已达到最高等级").advance(1);
     EXPECT_EQ(role(0).getLevel(), kMaxHeroLevel);
     EXPECT_EQ(gold(), before);
+    EXPECT_EQ(heard.count(msg::HeroLevelUp), 1);
+    EXPECT_EQ(heard.count(msg::DamageRefresh), 0);
+
+    player.tap("Slot_1/BTN_LevelUp").advance(1);
+    EXPECT_EQ(role(1).getLevel(), 2);
+    EXPECT_EQ(heard.among({msg::HeroLevelUp, msg::DamageRefresh}),
+              (std::vector<int>{msg::HeroLevelUp, msg::HeroLevelUp, msg::DamageRefresh}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/player/scene/MainScene.h"
 #include "game/social/friend/FriendModel.h"
 #include "game/social/mail/MailModel.h"
+#include "tests/journeys/Heard.h"
 #include "tests/journeys/Readings.h"
 #include "tests/support/Journey.h"
 #include "tests/support/WireClient.h"
@@ -78,6 +79,26 @@ TEST_F(MainScreen, DotsShowRepliesThatCameBeforeTheHud) {
     EXPECT_TRUE(lateHud->find("BTN_Social")->find("IMG_Dian")->isVisible());
     ASSERT_TRUE(ActivityModel::getInstance()->hasActived());
     EXPECT_TRUE(lateHud->find("Btn_Activity")->find("IMG_Dian")->isVisibleInTree());
+}
+
+// Mail and the calendar are asked for only while the game has not got them; the rest may have changed meanwhile.
+TEST_F(MainScreen, TheHudAsksForWhatItShowsOnceItIsEntered) {
+    const std::vector<int> firstRequests{msg::MailList, msg::TaskList, msg::SignInfo, msg::FirstChargeInfo,
+                                         msg::AdInfo};
+    const TestAccount account = server.createPlayer({.stage = kQuietStage});
+    player.launch();
+    const auto heard = std::make_unique<Heard>();
+    player.logIn(account).advance(1);
+    EXPECT_EQ(heard->among(firstRequests), firstRequests);
+
+    heard->ids.clear();
+    const RefPtr<Node> hud = MainInfoLayer::running();
+    Node* scene = hud->getParent();
+    const int z = hud->getLocalZOrder();
+    hud->removeFromParent(false);
+    scene->addChild(hud, z);
+    player.advance(1);
+    EXPECT_EQ(heard->among(firstRequests), (std::vector<int>{msg::TaskList, msg::FirstChargeInfo, msg::AdInfo}));
 }
 
 TEST_F(MainScreen, AStageWithoutWavesSaysSo) {
