@@ -1,3 +1,5 @@
+#include "engine/scene/TouchDispatcher.h"
+#include "engine/ui/Text.h"
 #include "game/battle/FightController.h"
 #include "game/battle/LayerFighter.h"
 #include "game/battle/skills/ClickSkill.h"
@@ -11,6 +13,7 @@
 #include "game/framework/data/ItemIds.h"
 #include "game/framework/ui/Armatures.h"
 #include "game/player/MainModel.h"
+#include "game/player/scene/BgManager.h"
 #include "game/player/scene/MainScene.h"
 #include "game/social/guide/GuideManager.h"
 #include "server/world/World.h"
@@ -91,6 +94,66 @@ TEST_F(Battle, ATapStopsItsMonsterForAMomentAndShowsTheDamage) {
     player.advance(1);
     EXPECT_THAT(std::string(monster->getActor()->getClipName()), testing::StartsWith("walk_"));
     EXPECT_THAT(player.texts("MonsterField"), IsEmpty());
+}
+
+// A critical tap shows its number larger, in white with a black edge, and shakes the screen. Then, like any tap, it
+// rests a twentieth of a second, and a touch in that time is lost.
+TEST_F(Battle, ACriticalTapStandsOutShakesTheScreenAndTapsRestAMoment) {
+    player.enterGame({.stage = kToughStage});
+    waitForMonsters();
+    Node& field = player.node("MonsterField");
+    const auto numbers = [&field] {
+        std::vector<const Text*> found;
+        const std::function<void(const Node&)> visit = [&](const Node& node) {
+            for (const auto& child : node.getChildren()) {
+                if (const auto* text = dynamic_cast<const Text*>(&*child)) found.push_back(text);
+                visit(*child);
+            }
+        };
+        visit(field);
+        return found;
+    };
+    const auto isShaking = [] {
+        return BgManager::getInstance()->getBgLayer(enBG_TYPE::Back)->getNumberOfRunningActions() > 0;
+    };
+    struct Look {
+        float size;
+        Color color, edge;
+        bool operator==(const Look&) const = default;
+    };
+    const auto lookOf = [](const Text& number) {
+        return Look{number.getFontSize(), number.getVirtualRenderer()->getColor(),
+                    number.getChildByName("CHILD_UP")->getColor()};
+    };
+    auto& touches = Director::getInstance()->getTouchDispatcher();
+    const auto touch = [&] {
+        touches.press(kOnTheField);
+        touches.lift(kOnTheField);
+    };
+
+    for (const bool critical : {false, true}) {
+        getClickSkill()->addCritClickByActiveSkill(critical ? 200 : -100);
+        player.advance(1);
+        touch();
+        player.advance(2.f / 60);
+        ASSERT_THAT(numbers(), testing::SizeIs(1));
+        const Look expected =
+            critical ? Look{60, colors::kWhite, colors::kBlack} : Look{42, {0, 114, 255}, colors::kWhite};
+        EXPECT_TRUE(lookOf(*numbers().front()) == expected) << critical;
+        EXPECT_EQ(isShaking(), critical);
+        if (critical) player.screenshot("battle-critical", 0.05f);
+    }
+
+    player.advance(1);
+    const int before = fight().getTimes(Counter::Taps);
+    touch(), touch();
+    player.advance(1.f / 60);
+    touch();
+    player.advance(2.f / 60);
+    EXPECT_EQ(fight().getTimes(Counter::Taps), before + 1) << "Two touches in a frame and one in the rest are lost.";
+    touch();
+    player.advance(1.f / 60);
+    EXPECT_EQ(fight().getTimes(Counter::Taps), before + 2);
 }
 
 TEST_F(Battle, AKillDropsACoinThatATapSendsToTheHud) {
