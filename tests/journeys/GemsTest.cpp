@@ -1,10 +1,18 @@
+#include "engine/scene/Director.h"
+#include "engine/scene/TouchDispatcher.h"
 #include "game/account/login/LoginController.h"
 #include "game/account/login/SceneLogin.h"
+#include "game/battle/FightModel.h"
 #include "game/battle/skills/ClickSkill.h"
+#include "game/battle/skills/PlayerSkills.h"
+#include "game/equipment/EquipModel.h"
+#include "game/equipment/gems/GemModel.h"
 #include "game/equipment/gems/UIGem.h"
 #include "game/framework/Screen.h"
 #include "game/framework/net/SocketCommunicator.h"
+#include "game/framework/utils/StringFormat.h"
 #include "game/player/heroes/CrystalRoleBase.h"
+#include "game/player/heroes/OrvaneRoleBase.h"
 #include "game/player/heroes/RoleModel.h"
 #include "server/rules/shared/Inventory.h"
 #include "tests/support/Journey.h"
@@ -139,6 +147,68 @@ TEST_F(Gems, LoggingOutWithTheScreenOpenSendsNothing) {
     player.advance(1);
     EXPECT_FALSE(SocketCommunicator::getInstance()->isConnected());
     EXPECT_FALSE(GemModel::hasInstance());
+}
+
+// Level 9 of the gems of tap criticals, hero criticals and the critical multiplier, as their table has them.
+constexpr int kTapCritical = 30309, kHeroCritical = 30409, kCriticalRatio = 30509;
+constexpr float kTapCriticalBonus = 0.09f, kHeroCriticalBonus = 0.09f, kCriticalRatioBonus = 2.34f;
+// The first hero's card at its top level, which raises the chance by 16% and the multiplier by 158%.
+constexpr int kAriesCard = 20001;
+constexpr float kCardCriticalBonus = 0.16f, kCardRatioBonus = 1.58f;
+constexpr int kBadge = 40331, kBow = 40131; // the badge raises the chance, the bow the multiplier
+
+// The equipment screen adds up the hero's own figure, its passive skills, the gems, its card and what it wears. (No
+// passive of the tables raises a hero's own critical figures; the team's critical chance goes to the crystal.)
+TEST_F(Gems, TheEquipmentScreenShowsTheCriticalFiguresOfEverySource) {
+    const std::array<int, 6> inlaid{-1, -1, -1, kHeroCritical, kCriticalRatio, -1};
+    player.enterGame({.stage = kQuietStage,
+                      .heroLevel = 20,
+                      .items = {{kHeroCritical, 1}, {kCriticalRatio, 1}, {kAriesCard, 1}, {kBadge, 1}, {kBow, 1}}},
+                     [&](server::Player& stored) {
+                         stored.edit<server::GemInlay>().slots = inlaid;
+                         stored.edit<server::CardCollection>().levels[kAriesCard] = 20;
+                         for (auto& [id, held] : stored.edit<server::EquipmentPack>().items) {
+                             if (held.templateId != kBadge && held.templateId != kBow) continue;
+                             held.level = 10;
+                             held.wearer = kFirstHero;
+                         }
+                     });
+    const OrvaneRoleBase& hero = *RoleModel::getInstance()->getOrvaneBaseByType(kFirstHero);
+    EquipModel& equipment = *EquipModel::getInstance();
+    ASSERT_GT(equipment.getRoleEquipCritProb(kFirstHero), 0);
+    ASSERT_GT(equipment.getRoleEquipCritRatio(kFirstHero), 0);
+
+    const float chance = hero.getCritProb() + hero.getAddCritProbToSelf() + kHeroCriticalBonus + kCardCriticalBonus +
+                         equipment.getRoleEquipCritProb(kFirstHero);
+    const float ratio = hero.getCritRatio() + hero.getAddCritRatioToSelf() + kCriticalRatioBonus + kCardRatioBonus +
+                        equipment.getRoleEquipCritRatio(kFirstHero);
+    player.tap("BTN_Role").tap("Slot_1/BTN_Dress").waitFor("Label_Number2").screenshot("equipment-critical");
+    EXPECT_EQ(player.text("Label_Number2"), StringFormat::floatToPerStr(chance));
+    EXPECT_EQ(player.text("Label_Number4"), StringFormat::floatToPerStr(ratio));
+}
+
+// With the tap's chance made up to one by the gem alone, every tap is critical, and its damage is multiplied by the
+// crystal's figure and the gem's.
+TEST_F(Gems, CriticalGemsReachTheRollOfEveryTap) {
+    enter({{kTapCritical, 1}, {kCriticalRatio, 1}}, {-1, -1, kTapCritical, -1, kCriticalRatio, -1});
+    const CrystalRoleBase& crystal = *RoleModel::getInstance()->getCrystalBaseRole();
+    ClickSkill& tap = *getClickSkill();
+    tap.addCritClickByActiveSkill(1.001f - kTapCriticalBonus - crystal.getCritProb() -
+                                  RoleModel::getInstance()->getTotalAddCPToCrystal());
+    player.waitFor("MonsterField/1").advance(1);
+
+    auto& touches = Director::getInstance()->getTouchDispatcher();
+    const int before = FightModel::getInstance()->getTimes(enDATA_TIMES_TYPE::Taps);
+    for (int taps = 0; taps < 150; ++taps) {
+        touches.press({360, 400});
+        touches.lift({360, 400});
+        player.advance(3.f / 60);
+        const HarmParam& hit = tap.getResult().hits.front();
+        ASSERT_TRUE(hit.critical) << "tap " << taps;
+        EXPECT_NEAR(hit.damage.toDouble() / tap.getClickDmg().toDouble(), crystal.getCritRatio() + kCriticalRatioBonus,
+                    1e-3);
+    }
+    EXPECT_EQ(FightModel::getInstance()->getTimes(enDATA_TIMES_TYPE::CriticalTaps) - before, 150);
 }
 
 } // namespace
