@@ -1,3 +1,7 @@
+#include "game/battle/skills/ActiveSkill.h"
+#include "game/battle/skills/NormalSkill.h"
+#include "game/battle/skills/PlayerSkills.h"
+#include "game/framework/data/CLocalData.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/framework/ui/CustomPop.h"
 #include "game/player/heroes/RoleModel.h"
@@ -153,6 +157,43 @@ TEST_F(Tutorial, TheSkillLessonWaitsForACastOnlyIfOneIsPossible) {
     enterAt(Casting, {.stage = kToughStage, .crystalLevel = 1});
     player.waitUntil([this] { return lessonsDone() == Casting; }, 10);
     EXPECT_FALSE(isGuided());
+}
+
+// A lesson that opens before a wave holds the fight in its start: no blow falls and no cool-down runs, however long the
+// player reads. The first frame after the lesson and the start's two frames, the heroes strike, and the skill whose
+// cool-down was held comes ready in its own time.
+TEST_F(Tutorial, ALessonHoldsTheFightAndItGoesOnAfterwards) {
+    constexpr int kCooling = 99003;
+    constexpr float kCoolingSeconds = 5;
+    const TestAccount account = server.createPlayer({.gold = 1e9, .stage = 10005, .crystalLevel = kMasterLevel});
+    server.withPlayer(account.id, [](server::Player& p) { p.edit<server::GuideProgress>() = {1, Recruiting - 1}; });
+    player.launch().signIn(account);
+    const CLocalData* store = CLocalData::getInstance();
+    store->setStringForKeyValue(localkey::skillCoolDownStamp(kCooling), std::to_string(server.now()));
+    store->setStringForKeyValue(localkey::skillCoolDownLeft(kCooling), std::to_string(kCoolingSeconds));
+    player.tap("Button_Start").waitFor("MainScene").waitFor(kTalkBox, 10);
+
+    const auto skill = [](int id) -> const ActiveSkill& {
+        for (const auto& active : getActiveSkill())
+            if (active->getSkillId() == id) return *active;
+        throw std::logic_error("no such skill");
+    };
+    const NormalSkill& hero = *getNormalSkill().front();
+    player.advance(kCoolingSeconds + 5);
+    EXPECT_EQ(fight().getTotalDamage().toDouble(), 0) << "No blow falls while the lesson speaks.";
+    EXPECT_EQ(skill(kCooling).getCoolDownLeft(), kCoolingSeconds);
+    EXPECT_TRUE(hero.isReady());
+
+    followLesson(); // whose last tap is followed by the start's two frames
+    player.advance(1.f / 60);
+    EXPECT_GT(fight().getTotalDamage().toDouble(), 0);
+    EXPECT_FALSE(hero.isReady()) << "The hero struck at once.";
+
+    recruitIfAsked();
+    player.waitUntil([&] { return skill(kCooling).isReady(); }, kCoolingSeconds + 1, "the cool-down");
+    if (player.has("BTN_Close")) player.tap("BTN_Close");
+    cast(kCooling);
+    EXPECT_TRUE(skill(kCooling).isRunning());
 }
 
 TEST_F(Tutorial, LeavingMidLessonHarmsNeitherThisLoginNorTheNext) {
