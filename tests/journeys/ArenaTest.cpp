@@ -7,6 +7,7 @@
 #include "game/player/scene/MainInfoLayer.h"
 #include "game/player/scene/MainScene.h"
 #include "server/rules/shared/Ladder.h"
+#include "server/world/Player.h"
 #include "tests/journeys/BattleJourney.h"
 #include "tests/support/WireClient.h"
 
@@ -89,6 +90,38 @@ TEST_F(Arena, ALossKeepsTheRankEvenIfTheScreenWasClosedDuringTheCountDown) {
     player.tapAt(kOnTheField);
     expectWavesToResume();
     EXPECT_EQ(homes.count, 0);
+}
+
+// The server refuses the result of a race whose opponent it no longer offers: the game says why, shows no result,
+// leaves the arena and fights its waves again, as it was.
+TEST_F(Arena, ARefusedResultLeavesTheArenaAndTheWavesResume) {
+    enterArena({.heroes = 3, .heroLevel = 30});
+    Replies results(msg::ArenaResult);
+    const int opponent = AreaModel::getInstance()->getEnemyList().front().ranking;
+    player.tap("Panel_1/op_info").tapAt(kOnTheField).waitFor("LayerFightPvp", 5);
+    // As on another device of the player's, a refresh draws other opponents.
+    server.withPlayer(player.id(), [opponent](server::Player& stored) {
+        const server::Rules::Handler& home = stored.world().rules().routes.at(msg::ArenaHome).handler;
+        Json::Value refresh;
+        refresh["flag"] = 1;
+        const auto offers = [&](const Json::Value& shown) {
+            for (const Json::Value& other : shown["otherList"])
+                if (other["ranking"].asInt() == opponent) return true;
+            return false;
+        };
+        for (int tries = 0; tries < 3 && offers(home(stored, server::Request(refresh)).value()); ++tries) {
+        }
+    });
+
+    player.waitForText("对手已变化，请重新挑战", 20).screenshot("arena_refused");
+    EXPECT_EQ(results.count, 1);
+    EXPECT_FALSE(player.has("LayerArenaSettlement"));
+    player.waitUntilGone("LayerFightPvp");
+    expectWavesToResume();
+    EXPECT_TRUE(player.has("BTN_Role") && player.has("AreaLayer")) << "the HUD and its screens are back";
+    EXPECT_TRUE(MainScene::running()->getChildByName("LayerChat")->isVisible());
+    EXPECT_EQ(player.text("Label_paimingS"), "201名");
+    EXPECT_EQ(player.text("Label_fenshu"), "10/10") << "a refused result costs no challenge";
 }
 
 TEST_F(Arena, ChallengesAreBoughtWithDiamondsOnceTheyRunOut) {
