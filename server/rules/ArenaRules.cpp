@@ -86,7 +86,7 @@ JsonObject describeRank(World& world, int rank) {
             {"nickname", holder.nickname},
             {"vipLevel", holder.vipLevel},
             {"skinId", kSkinRowBase + holder.skin},
-            {"dps", bigNumber(holder.raceDamage)}};
+            {"dps", bigNumber(holder.heroDamage)}};
 }
 
 std::vector<JsonObject> describeRanks(World& world, const std::ranges::range auto& ranks) {

@@ -34,7 +34,7 @@ std::vector<int> candidatesFor(const Player& player, int group) {
 bool isAhead(const Contender& one, const Contender& other, int kind) {
     if (kind == ByStage && one.stage != other.stage) return one.stage > other.stage;
     if (kind == ByCharm && one.charm != other.charm) return one.charm > other.charm;
-    return one.raceDamage > other.raceDamage;
+    return one.heroDamage > other.heroDamage;
 }
 
 std::vector<Contender> rankGroup(const Player& player, int kind, int group) {
@@ -53,8 +53,8 @@ JsonObject describe(const Contender& contender, int place) {
             {"nickname", contender.nickname},
             {"skinType", contender.skin},
             {"guankaId", contender.stage},
-            {"totalAtk", bigNumber(contender.raceDamage)},
-            {"autoatk", bigNumber(contender.raceDamage)},
+            {"totalAtk", bigNumber(contender.heroDamage)},
+            {"autoatk", bigNumber(contender.heroDamage)},
             {"charm", JsonObject{{"value", contender.charm}}}};
 }
 

@@ -12,6 +12,7 @@ namespace {
 constexpr int kRivalIdBase = 2'000'000'000;
 constexpr double kRaceSeconds = 15;
 constexpr double kTapsPerSecond = 4;
+constexpr double kRivalHeroShare = 0.7; // the rest of a rival's damage is taps
 
 ValueUnit damagePerSecond(const Team& team) {
     ValueUnit damage = team.damage(kCrystalSlot) * kTapsPerSecond;
@@ -28,6 +29,7 @@ Contender describePlayer(const Player& player) {
             .vipLevel = vipLevel(player),
             .stage = player.get<StageProgress>().next.stage,
             .charm = player.get<Wallet>().charm,
+            .heroDamage = team.totalDamage(),
             .raceDamage = damagePerSecond(team) * kRaceSeconds};
 }
 
@@ -45,6 +47,7 @@ Contender describeRival(Tables& tables, int id) {
             .vipLevel = rival.getIntData("vip"),
             .stage = stage,
             .charm = rival.getIntData("charm"),
+            .heroDamage = perSecond * kRivalHeroShare,
             .raceDamage = perSecond * kRaceSeconds};
 }
 

@@ -13,9 +13,10 @@ struct Contender {
     int vipLevel = 0;
     int stage = 0; // a STAGE id
     std::int64_t charm = 0;
-    // What can be expected of them in one arena fight. It is their one figure of strength, so that the arena and the
-    // rankings show a contender alike.
-    ValueUnit raceDamage;
+    // Their heroes' damage per second, as the hero screen sums it up: the one figure that the arena and the rankings
+    // show of them, so that a contender reads alike wherever it appears.
+    ValueUnit heroDamage;
+    ValueUnit raceDamage; // what can be expected of them in one arena fight, taps included
 };
 
 Contender contenderOf(World& world, int id);
