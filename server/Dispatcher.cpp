@@ -42,7 +42,11 @@ void Dispatcher::onClosed(Peer& peer) {
 
 void Dispatcher::answerHeartbeat(Peer& peer) {
     world_.transact([&] {
-        if (peer.playerId != Peer::kAnonymous) notePresence({world_, peer.playerId});
+        if (peer.playerId != Peer::kAnonymous) {
+            Player player(world_, peer.playerId);
+            notePresence(player);
+            player.startDay(); // so that an idle game, too, hears of the new day within a heartbeat
+        }
         world_.reply(peer, msg::Heartbeat, success({}));
     });
 }
