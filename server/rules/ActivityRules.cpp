@@ -270,7 +270,7 @@ void followSchedule(Player& player, SharedFrames& frames) {
                 runs.try_emplace(id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()}).second;
     }
     if (hasChanged) pushList(player, frames);
-    player.push(msg::ActivitiesChanged);
+    frames.push(player, msg::ActivitiesChanged, {}, [] { return JsonObject(); });
 }
 
 } // namespace
