@@ -77,13 +77,13 @@ public:
                                         pointersTo(variables).data());
         posix_spawn_file_actions_destroy(&actions);
         close(output[1]);
+        // Open until the server has stopped, so that nothing it prints can end it.
+        output_ = fdopen(output[0], "r");
         insist(failure == 0, program + " can be started");
 
         // "listening http=PORT game=PORT", or nothing when it could not start.
-        FILE* lines = fdopen(output[0], "r");
         int httpPort = 0;
-        const bool listens = std::fscanf(lines, "listening http=%d game=%d", &httpPort, &gamePort_) == 2;
-        std::fclose(lines);
+        const bool listens = std::fscanf(output_, "listening http=%d game=%d", &httpPort, &gamePort_) == 2;
         if (!listens) stop();
         insist(listens, "orvane-server starts on the seeded saves");
     }
@@ -101,12 +101,15 @@ private:
     }
 
     void stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(std::exchange(pid_, 0), nullptr, 0);
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(std::exchange(pid_, 0), nullptr, 0);
+        }
+        if (output_) std::fclose(std::exchange(output_, nullptr));
     }
 
     pid_t pid_ = 0;
+    FILE* output_ = nullptr;
     int gamePort_ = 0;
 };
 
