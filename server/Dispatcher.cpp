@@ -2,7 +2,6 @@
 
 #include "game/framework/net/Message.h"
 #include "game/framework/net/MessageIds.h"
-#include "game/framework/utils/JsonText.h"
 #include "server/accounts/RoleLogin.h"
 #include "server/world/Envelope.h"
 #include "server/world/Player.h"
@@ -70,7 +69,7 @@ void Dispatcher::serve(Peer& peer, const Message& frame, Request request) {
     const std::uint32_t serial = frame.serial();
     if (serial != 0) {
         if (const auto reply = replies_.find(peer.playerId, peer.session, serial, messageId))
-            return peer.send(codec_.encode(messageId, parseJson(*reply).value()));
+            return peer.send(codec_.encode(messageId, *reply));
     }
 
     const auto route = world_.rules().routes.find(messageId);
@@ -81,7 +80,7 @@ void Dispatcher::serve(Peer& peer, const Message& frame, Request request) {
         notePresence(player);
         player.startDay();
         const Json::Value reply = success(route->second.handler(player, request).value());
-        if (serial != 0) replies_.keep(player.id(), peer.session, serial, messageId, writeJson(reply));
+        if (serial != 0) replies_.keep(player.id(), peer.session, serial, messageId, reply);
         world_.reply(peer, messageId, reply);
     });
 }

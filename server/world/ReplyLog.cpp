@@ -1,28 +1,42 @@
 #include "server/world/ReplyLog.h"
 
+#include "game/framework/utils/JsonText.h"
 #include "server/storage/Database.h"
 
-namespace orvane::server {
+#include <string>
 
-// A row per player and place in the window, so that keeping a reply is one write that replaces the oldest.
-ReplyLog::ReplyLog(Database& database) : database_(database) {
-    database_.run("CREATE TABLE IF NOT EXISTS replies ("
-                  "player INTEGER NOT NULL, slot INTEGER NOT NULL, session TEXT NOT NULL, serial INTEGER NOT NULL, "
-                  "message INTEGER NOT NULL, reply TEXT NOT NULL, PRIMARY KEY (player, slot)) WITHOUT ROWID");
+namespace orvane::server {
+namespace {
+
+// Beside the player's records, on the pages that the request's own effects change anyway: a reply kept elsewhere would
+// cost the disk a page more for every request.
+std::string keyOf(std::uint32_t serial) {
+    return "reply." + std::to_string(serial % ReplyLog::kWindow);
 }
 
-std::optional<std::string> ReplyLog::find(int playerId, std::string_view session, std::uint32_t serial, int messageId) {
-    const auto rows = database_.run(
-        "SELECT reply FROM replies WHERE player = ? AND slot = ? AND session = ? AND serial = ? AND message = ?",
-        {playerId, std::int64_t{serial % kWindow}, session, std::int64_t{serial}, messageId});
+} // namespace
+
+ReplyLog::ReplyLog(Database& database) : database_(database) {}
+
+std::optional<Json::Value> ReplyLog::find(int playerId, std::string_view session, std::uint32_t serial, int messageId) {
+    const auto rows = database_.run("SELECT json FROM records WHERE owner = ? AND key = ?", {playerId, keyOf(serial)});
     if (rows.empty()) return std::nullopt;
-    return rows[0][0];
+    const Json::Value kept = parseJson(rows[0][0]).value_or(Json::Value());
+    const Json::Value &keptSerial = kept["serial"], &keptMessage = kept["message"];
+    const bool isSame = kept["session"] == std::string(session) && keptSerial.isUInt() &&
+                        keptSerial.asUInt() == serial && keptMessage.isInt() && keptMessage.asInt() == messageId;
+    if (!isSame) return std::nullopt;
+    return kept["reply"];
 }
 
 void ReplyLog::keep(int playerId, std::string_view session, std::uint32_t serial, int messageId,
-                    std::string_view reply) {
-    database_.run("INSERT OR REPLACE INTO replies VALUES (?, ?, ?, ?, ?, ?)",
-                  {playerId, std::int64_t{serial % kWindow}, session, std::int64_t{serial}, messageId, reply});
+                    const Json::Value& reply) {
+    Json::Value kept;
+    kept["session"] = std::string(session);
+    kept["serial"] = serial;
+    kept["message"] = messageId;
+    kept["reply"] = reply;
+    database_.run("INSERT OR REPLACE INTO records VALUES (?, ?, ?)", {playerId, keyOf(serial), writeJson(kept)});
 }
 
 } // namespace orvane::server

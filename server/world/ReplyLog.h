@@ -1,5 +1,7 @@
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,16 +17,17 @@ class Database;
 // logs in afresh and counts from the beginning without meeting its old numbers. The Dispatcher owns it.
 class ReplyLog {
 public:
-    // How many of a player's latest serials are known. The game resends only what went unanswered when its connection
-    // dropped, and asks for nothing else until it has done so.
+    // How many of a player's latest serials are known. The game sends again only what went unanswered when its
+    // connection dropped, as soon as it is back.
     static constexpr std::uint32_t kWindow = 16;
 
+    // The replies are kept among the player's records, as "reply.<serial mod kWindow>".
     explicit ReplyLog(Database& database);
 
-    // The envelope that answered the request, as JSON text; nothing if it is not known.
-    std::optional<std::string> find(int playerId, std::string_view session, std::uint32_t serial, int messageId);
+    // The envelope that answered the request; nothing if it is not known.
+    std::optional<Json::Value> find(int playerId, std::string_view session, std::uint32_t serial, int messageId);
     // Inside the request's transaction. Forgets the reply to the serial kWindow before it.
-    void keep(int playerId, std::string_view session, std::uint32_t serial, int messageId, std::string_view reply);
+    void keep(int playerId, std::string_view session, std::uint32_t serial, int messageId, const Json::Value& reply);
 
 private:
     Database& database_;
