@@ -18,6 +18,11 @@ struct IdleFigures {
     double heapGrowthMb;
 };
 
+struct MidnightFigures {
+    double p99Ms;
+    double slowestMs;
+};
+
 // Twelve heroes, a full wave, twenty taps a second and the hero list open, on the software OpenGL driver.
 BusyFightFigures measureBusyFight(int seconds);
 // Eight game hours in which the heroes fight on their own.
@@ -28,5 +33,8 @@ double measureTablesLoadMs();
 double measureBigNumberNs();
 // A settlement's round trip while 500 players each settle once a second.
 double measureServerP99Ms(int seconds);
+// A settlement's round trip, seen from this process, while the players each settle once a second and the server, in a
+// process of its own, passes midnight halfway through.
+MidnightFigures measureServerMidnight(int players, int seconds);
 
 } // namespace orvane::bench

@@ -12,6 +12,8 @@ using namespace orvane::bench;
 
 constexpr int kQuickSeconds = 10;
 constexpr int kFullSeconds = 30;
+constexpr int kQuickPlayers = 200;
+constexpr int kFullPlayers = 2000;
 
 Json::Value measure(bool quick) {
     const int seconds = quick ? kQuickSeconds : kFullSeconds;
@@ -26,6 +28,9 @@ Json::Value measure(bool quick) {
     figures["texture_mb"] = fight.textureMb;
 
     figures["server_p99_ms"] = measureServerP99Ms(seconds);
+    const MidnightFigures midnight = measureServerMidnight(quick ? kQuickPlayers : kFullPlayers, seconds);
+    figures["server_midnight_p99_ms"] = midnight.p99Ms;
+    figures["server_midnight_max_ms"] = midnight.slowestMs;
     if (quick) return figures;
 
     const IdleFigures idle = measureIdlePlay();

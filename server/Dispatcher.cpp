@@ -19,7 +19,7 @@ void notePresence(Player player) {
 
 } // namespace
 
-Dispatcher::Dispatcher(World& world) : world_(world), codec_(world.settings().teaKey) {}
+Dispatcher::Dispatcher(World& world) : world_(world), codec_(world.settings().teaKey), replies_(world.database()) {}
 
 void Dispatcher::onFrame(Peer& peer, const Message& frame) {
     const int id = frame.id();
@@ -31,7 +31,7 @@ void Dispatcher::onFrame(Peer& peer, const Message& frame) {
         if (id == msg::Heartbeat) return answerHeartbeat(peer);
         const auto body = codec_.decode(frame);
         require(body.has_value(), "请求格式错误");
-        id == msg::RoleLogin ? logIn(peer, Request(*body)) : serve(peer, id, Request(*body));
+        id == msg::RoleLogin ? logIn(peer, Request(*body)) : serve(peer, frame, Request(*body));
     });
     if (refused) peer.send(codec_.encode(id, *refused));
 }
@@ -42,7 +42,11 @@ void Dispatcher::onClosed(Peer& peer) {
 
 void Dispatcher::answerHeartbeat(Peer& peer) {
     world_.transact([&] {
-        if (peer.playerId != Peer::kAnonymous) notePresence({world_, peer.playerId});
+        if (peer.playerId != Peer::kAnonymous) {
+            Player player(world_, peer.playerId);
+            notePresence(player);
+            player.startDay(); // so that an idle game, too, hears of the new day within a heartbeat
+        }
         world_.reply(peer, msg::Heartbeat, success({}));
     });
 }
@@ -56,10 +60,18 @@ void Dispatcher::logIn(Peer& peer, Request request) {
     // Choosing the first hero repeats the login on the same connection, where nothing was lost.
     const bool isNewConnection = peer.playerId != login.playerId;
     world_.connect(login.playerId, peer);
+    peer.session = login.session;
     if (isNewConnection && login.isRepeat) peer.send(codec_.encode(msg::ResendRequests, success({})));
 }
 
-void Dispatcher::serve(Peer& peer, int messageId, Request request) {
+void Dispatcher::serve(Peer& peer, const Message& frame, Request request) {
+    const int messageId = frame.id();
+    const std::uint32_t serial = frame.serial();
+    if (serial != 0) {
+        if (const auto reply = replies_.find(peer.playerId, peer.session, serial, messageId))
+            return peer.send(codec_.encode(messageId, *reply));
+    }
+
     const auto route = world_.rules().routes.find(messageId);
     require(route != world_.rules().routes.end(), "该功能暂未开放");
     world_.transact([&] {
@@ -67,7 +79,9 @@ void Dispatcher::serve(Peer& peer, int messageId, Request request) {
         require(player.hasHero() || !route->second.needsHero, "请先创建角色");
         notePresence(player);
         player.startDay();
-        world_.reply(peer, messageId, success(route->second.handler(player, request).value()));
+        const Json::Value reply = success(route->second.handler(player, request).value());
+        if (serial != 0) replies_.keep(player.id(), peer.session, serial, messageId, reply);
+        world_.reply(peer, messageId, reply);
     });
 }
 

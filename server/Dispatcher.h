@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/transport/FrameCodec.h"
+#include "server/world/ReplyLog.h"
 
 namespace orvane::server {
 
@@ -9,7 +10,8 @@ class Request;
 class World;
 
 // Decides what each frame of a game connection means: a heartbeat, a role login, or a request of the player who
-// is logged in there, which it runs as one transaction and answers under the same id. The Server owns it.
+// is logged in there, which it runs as one transaction and answers under the same id. A numbered request that was
+// applied before gets its first reply again. The Server owns it.
 class Dispatcher {
 public:
     explicit Dispatcher(World& world);
@@ -20,10 +22,11 @@ public:
 private:
     void answerHeartbeat(Peer& peer);
     void logIn(Peer& peer, Request request);
-    void serve(Peer& peer, int messageId, Request request);
+    void serve(Peer& peer, const Message& frame, Request request);
 
     World& world_;
     FrameCodec codec_;
+    ReplyLog replies_;
 };
 
 } // namespace orvane::server

@@ -34,7 +34,8 @@ JsonObject nextStep(Player& player, Request request) {
 RoleLogin logInRole(World& world, Request request) {
     Player player = authenticate(world, request);
     const bool isRepeat = std::exchange(player.edit<Ticket>().hasConnected, true);
-    return {player.id(), isRepeat, nextStep(player, request)};
+    JsonObject data = nextStep(player, request);
+    return {player.id(), isRepeat, std::move(data), player.get<Ticket>().tokenDigest};
 }
 
 void chooseHero(Player& player, int skin) {

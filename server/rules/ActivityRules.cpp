@@ -6,6 +6,7 @@
 #include "server/rules/shared/Vip.h"
 #include "server/rules/shared/Wallet.h"
 #include "server/world/Refusal.h"
+#include "server/world/SharedFrames.h"
 
 #include <ranges>
 
@@ -167,6 +168,15 @@ JsonObject describeRun(const Player& player, int activityId, const Run& run) {
     return info;
 }
 
+// Players whose calendars agree hear the same list.
+void pushList(Player& player, SharedFrames& frames) {
+    std::vector<int> windows;
+    for (const auto& [id, activity] : player.tables()["ACTIVITY"])
+        if (const std::optional<ActivityWindow> window = windowOf(player, activity))
+            windows.insert(windows.end(), {id, window->firstDay, window->endDay});
+    frames.push(player, msg::ActivityList, std::move(windows), [&] { return describeActivities(player); });
+}
+
 // --- Requests ---
 
 JsonObject listProgress(Player& player, Request) {
@@ -245,17 +255,22 @@ void mailUnclaimed(Player& player, const RowData& activity, const Run& run) {
                       .items = items});
 }
 
-void followSchedule(Player& player) {
+// The list goes out only when a run began or ended.
+void followSchedule(Player& player, SharedFrames& frames) {
     std::map<int, Run>& runs = player.edit<OpenRuns>().byActivity;
+    bool hasChanged = false;
     for (const auto& [id, activity] : player.tables()["ACTIVITY"]) {
         const std::optional<ActivityWindow> window = windowOf(player, activity);
-        if (runs.contains(id) && (!window || window->firstDay != runs.at(id).firstDay))
+        if (runs.contains(id) && (!window || window->firstDay != runs.at(id).firstDay)) {
             mailUnclaimed(player, activity, runs.extract(id).mapped());
+            hasChanged = true;
+        }
         if (window && window->firstDay <= player.world().clock().today())
-            runs.try_emplace(id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()});
+            hasChanged |=
+                runs.try_emplace(id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()}).second;
     }
-    player.push(msg::ActivityList, describeActivities(player));
-    player.push(msg::ActivitiesChanged);
+    if (hasChanged) pushList(player, frames);
+    frames.push(player, msg::ActivitiesChanged, {}, [] { return JsonObject(); });
 }
 
 } // namespace
@@ -268,7 +283,7 @@ void addActivityRules(Rules& rules) {
     rules.on(msg::ActivityFundBuy, buyFund);
     rules.ordering += checkGiftOrder;
     rules.paid += noteGiftPaid;
-    rules.newDay += followSchedule;
+    rules.newDay += [frames = std::make_shared<SharedFrames>()](Player& player) { followSchedule(player, *frames); };
     rules.deed += [](Player& player, const Deed& deed) {
         if (noteReachedGoals(player, &deed)) player.push(msg::ActivitiesChanged);
     };

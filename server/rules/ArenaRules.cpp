@@ -26,6 +26,7 @@ struct ArenaDay {
     int refreshed = 0;
 
     int challengesLeft() const { return kDailyChallenges + bought - fought; }
+    bool operator==(const ArenaDay&) const = default;
 
     void fields(auto& field) {
         field("fought", fought);
@@ -198,7 +199,9 @@ void addArenaRules(Rules& rules) {
     rules.on(msg::ArenaBuyChallenge, buyChallenges);
     rules.on(msg::ArenaRankRewards, listRankRewards);
     rules.worldNewDay += mailRankRewards;
-    rules.newDay += [](Player& player) { player.edit<ArenaDay>() = {}; };
+    rules.newDay += [](Player& player) { // a write saved for each of the many who did not fight
+        if (player.get<ArenaDay>() != ArenaDay{}) player.edit<ArenaDay>() = {};
+    };
 }
 
 } // namespace orvane::server

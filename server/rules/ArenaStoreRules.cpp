@@ -66,7 +66,9 @@ JsonObject exchange(Player& player, Request request) {
 void addArenaStoreRules(Rules& rules) {
     rules.on(msg::ArenaStore, listGoods);
     rules.on(msg::ArenaExchange, exchange);
-    rules.newDay += [](Player& player) { player.edit<Exchanges>() = {}; };
+    rules.newDay += [](Player& player) {
+        if (!player.get<Exchanges>().today.empty()) player.edit<Exchanges>() = {};
+    };
 }
 
 } // namespace orvane::server

@@ -1,3 +1,4 @@
+#include "game/framework/data/HeroFormulas.h"
 #include "game/framework/net/MessageIds.h"
 #include "game/framework/utils/StringFormat.h"
 #include "server/rules/Features.h"
@@ -46,9 +47,19 @@ struct Tally {
           tapGold(request["num"].number(0, kMaxMantissa), request["unit"].text(kMaxUnitBytes)) {}
 };
 
+// The crystal's chain of rows up to its own holds every skill that it has opened.
+bool hasOpened(Tables& tables, const Hero& crystal, int skill) {
+    const auto& rows = tables["ROLEBASE"].getRows();
+    for (auto row = rows.lower_bound(heroTemplateId(kCrystalSlot, 0, 0));
+         row != rows.end() && row->first <= crystal.templateId; ++row)
+        if (row->second.getIntData("skill") == skill) return true;
+    return false;
+}
+
 // Only the golden-touch skill makes taps pay, and no tap pays more than it gives.
 ValueUnit creditedTapGold(Player& player, const Tally& tally) {
     const Hero& crystal = player.get<Heroes>().slots[kCrystalSlot];
+    if (!hasOpened(player.tables(), crystal, kGoldTapSkill)) return {};
     const double perTap = skillValue(player.tables().row("SKILL", kGoldTapSkill), crystal.level);
     return std::min(tally.tapGold, ValueUnit(perTap * tally.taps, ""));
 }

@@ -220,6 +220,7 @@ JsonObject onPayNotice(World& world, Request notice) {
 
 // Days on which the player stayed away are paid too.
 void sendDailyDiamonds(Player& player) {
+    if (player.get<Purchases>().monthlyCards.empty()) return;
     for (auto& [productId, card] : player.edit<Purchases>().monthlyCards) {
         const int days = std::min(player.world().clock().today(), card.lastDay) - card.paidThrough;
         if (days <= 0) continue;

@@ -4,6 +4,7 @@
 #include "server/rules/shared/Inventory.h"
 #include "server/rules/shared/Vip.h"
 #include "server/world/Refusal.h"
+#include "server/world/SharedFrames.h"
 
 #include <chrono>
 
@@ -130,12 +131,14 @@ JsonObject claim(Player& player, Request request) {
     return {{"U", rewardList(gains)}, {"sign_table", describeCounters(player)}, {"changeInfo", changeInfo(player)}};
 }
 
-void turnPage(Player& player) {
+void turnPage(Player& player, SharedFrames& frames) {
     SignBook& book = player.edit<SignBook>();
     const int month = static_cast<int>((monthOf(player) - std::chrono::year{} / std::chrono::January).count());
     if (std::exchange(book.month, month) != month) book.signedThisMonth = 0;
     book.signedToday = book.doubledToday = false;
-    player.push(msg::SignInfo, describeMonth(player));
+    // What describeMonth() depends on.
+    std::vector<int> key{month, book.signedThisMonth, book.streak, static_cast<int>(todayState(player))};
+    frames.push(player, msg::SignInfo, std::move(key), [&] { return describeMonth(player); });
 }
 
 void offerVipClaim(Player& player, const Deed& deed) {
@@ -148,7 +151,7 @@ void offerVipClaim(Player& player, const Deed& deed) {
 void addSignRules(Rules& rules) {
     rules.on(msg::SignInfo, [](Player& player, Request) { return describeMonth(player); });
     rules.on(msg::SignClaim, claim);
-    rules.newDay += turnPage;
+    rules.newDay += [frames = std::make_shared<SharedFrames>()](Player& player) { turnPage(player, *frames); };
     rules.deed += offerVipClaim;
 }
 

@@ -4,6 +4,7 @@
 #include "server/rules/shared/Inventory.h"
 #include "server/rules/shared/Wallet.h"
 #include "server/world/Refusal.h"
+#include "server/world/SharedFrames.h"
 
 namespace orvane::server {
 namespace {
@@ -123,14 +124,14 @@ JsonObject openBox(Player& player, Request request) {
     return {{"boxIndex", index}, {"activenessBox", boxStates(player)}, {"changeInfo", walletInfo(player)}};
 }
 
-void resetDailyTasks(Player& player) {
+void resetDailyTasks(Player& player, SharedFrames& frames) {
     TaskBook& book = player.edit<TaskBook>();
     for (const auto& [id, task] : player.tables()["TASK"])
         if (isDaily(task)) book.states.erase(id);
     book.dayStart = player.get<DeedTotals>();
     book.activeness = 0;
     book.openedBoxes.clear();
-    player.push(msg::TasksChanged);
+    frames.push(player, msg::TasksChanged, {}, [] { return JsonObject(); });
 }
 
 } // namespace
@@ -140,7 +141,7 @@ void addTaskRules(Rules& rules) {
     rules.on(msg::TaskClaim, receiveTask);
     rules.on(msg::TaskOpenBox, openBox);
     rules.deed += countDeed;
-    rules.newDay += resetDailyTasks;
+    rules.newDay += [frames = std::make_shared<SharedFrames>()](Player& player) { resetDailyTasks(player, *frames); };
 }
 
 } // namespace orvane::server

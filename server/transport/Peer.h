@@ -15,6 +15,7 @@ public:
     virtual void close() = 0;
 
     int playerId = kAnonymous; // set by the World at role login
+    std::string session;       // the login whose token the role login showed, within which requests are numbered
 
 protected:
     ~Peer() = default;

@@ -9,7 +9,9 @@ void Player::push(int messageId, const JsonObject& data) {
 }
 
 void Player::did(Deed::Kind kind, double amount, int subject) {
-    if (amount > 0) world_->rules().deed(*this, {kind, amount, subject});
+    if (amount <= 0) return;
+    startDay(); // another player's deed for this one must count towards today, not a yesterday about to be reset
+    world_->rules().deed(*this, {kind, amount, subject});
 }
 
 Bonuses Player::bonuses() {

@@ -109,7 +109,7 @@ struct Rules {
     Hook<Player&> entering;                  // a login, but not a reconnection; before the payload is made
     Hook<Player&, JsonObject&> loginPayload; // add the feature's keys
     Hook<World&> worldNewDay;                // once per day on which the server runs, before any player's
-    Hook<Player&> newDay;                    // at midnight or on returning after it; also after newPlayer
+    Hook<Player&> newDay;                    // when first served after midnight; also after newPlayer
     Hook<Player&, Bonuses&> bonuses;
     Hook<Player&, const Deed&> deed;
     Hook<Player&, const Order&> ordering; // may refuse; runs when the order is made and again when it is paid

@@ -92,6 +92,10 @@ void World::send(int playerId, int messageId, const Json::Value& body) {
     if (isOnline(playerId)) outbox_.push_back({peers_.at(playerId), codec_.encode(messageId, body)});
 }
 
+void World::sendFrame(int playerId, std::string frame) {
+    if (isOnline(playerId)) outbox_.push_back({peers_.at(playerId), std::move(frame)});
+}
+
 void World::broadcast(int messageId, const Json::Value& body) {
     const std::string frame = codec_.encode(messageId, body);
     for (const Player& player : onlinePlayers())
@@ -106,17 +110,14 @@ void World::startDay() {
     const int today = clock_->today();
     if (std::exchange(startedDay_, today) == today) return;
 
-    // One transaction each, so that a fault in one player's records costs the others nothing.
-    const auto attempt = [this](const std::function<void()>& work) {
-        refusalOf("the daily reset", [&] { transact(work); });
-    };
-    attempt([&] {
-        if (get<Calendar>().lastDay >= today) return;
-        edit<Calendar>().lastDay = today;
-        rules_.worldNewDay(*this);
+    // A player's own day starts with the next request that serves them, so midnight costs only this.
+    refusalOf("the daily reset", [&] {
+        transact([&] {
+            if (get<Calendar>().lastDay >= today) return;
+            edit<Calendar>().lastDay = today;
+            rules_.worldNewDay(*this);
+        });
     });
-    for (const auto& [id, peer] : peers_)
-        attempt([this, id = id] { Player(*this, id).startDay(); });
 }
 
 } // namespace orvane::server

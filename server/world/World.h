@@ -57,8 +57,13 @@ public:
     void broadcast(int messageId, const Json::Value& body);
     // Inside a transaction: goes out ahead of its pushes.
     void reply(Peer& peer, int messageId, const Json::Value& body);
+    // A frame for send(), made once for many players who are to hear the same.
+    std::string encode(int messageId, const Json::Value& body) { return codec_.encode(messageId, body); }
+    // Inside a transaction: a frame of encode(), to one player.
+    void sendFrame(int playerId, std::string frame);
 
-    // Between transactions: starts the new day, if there is one, for the world and for those online.
+    // Between transactions: starts the world's new day, if there is one. Each player's follows with the next request
+    // that serves them (Player::startDay).
     void startDay();
 
 private:

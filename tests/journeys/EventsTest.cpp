@@ -93,7 +93,8 @@ TEST_F(Events, AFullMonthEndsInAFreshCalendarAndKeepsTheAccumulatedDays) {
     player.enterGame({.stage = kQuietStage}).tap("Button_Sign");
     for (int day = 0; day < 31; ++day) {
         const std::string cell = "icon" + std::to_string(day);
-        player.waitFor(cell + "/Ani_Brevik_tongyongFG");
+        // The day reaches the game with its next heartbeat, and what the game then asks for holds the screen a moment.
+        player.waitFor(cell + "/Ani_Brevik_tongyongFG").waitUntilGone("LayerWaiting");
         if (day == 26) player.screenshot("sign_late", 1);
         if (day == 30) player.advance(1).scrollTo(cell, "ScrollView_ItemList");
         player.tap(cell);

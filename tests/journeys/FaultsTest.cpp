@@ -133,23 +133,26 @@ TEST_F(Faults, ARewardWhoseReplyIsLostIsPaidOnce) {
     tapAndLoseTheReply("icon0", item::kDiamond);
     const double reward = stored(item::kDiamond);
     reconnect();
-    player.waitForText("已经领过奖励");
+    EXPECT_FALSE(player.sees("已经领过奖励")) << "the resent claim is answered as the first was";
     EXPECT_EQ(stored(item::kDiamond), reward);
+    EXPECT_EQ(MainModel::getInstance()->getDiamond(), reward);
     player.restartGame();
     EXPECT_EQ(MainModel::getInstance()->getDiamond(), reward);
 }
 
-// Requests carry no serial number, so the resent one buys again; what matters is that each charge brings its goods.
-TEST_F(Faults, APurchaseWhoseReplyIsLostIsNeverChargedWithoutItsGoods) {
+// The purchase is made again and again, so only its serial tells the resent request from a new one.
+TEST_F(Faults, APurchaseWhoseReplyIsLostIsChargedAndDeliveredOnce) {
     constexpr int kPurse = 300, kPrice = 30, kStones = 30;
     const std::string sale = "ListView/每日特惠/Btn_Icon";
     player.enterGame({.diamonds = kPurse, .stage = kToughStage}).tap("Btn_Activity").tap(sale);
     tapAndLoseTheReply("剩余数量:5/Btn_Get", item::kDiamond);
     reconnect();
 
-    EXPECT_EQ(stored(item::kShiningStone), (kPurse - stored(item::kDiamond)) / kPrice * kStones);
-    EXPECT_EQ(MainModel::getInstance()->getDiamond(), stored(item::kDiamond));
-    EXPECT_EQ(MainModel::getInstance()->getShiningStone(), stored(item::kShiningStone));
+    EXPECT_EQ(stored(item::kDiamond), kPurse - kPrice);
+    EXPECT_EQ(stored(item::kShiningStone), kStones);
+    EXPECT_EQ(MainModel::getInstance()->getDiamond(), kPurse - kPrice);
+    EXPECT_EQ(MainModel::getInstance()->getShiningStone(), kStones);
+    player.waitForText("剩余数量:4");
 }
 
 TEST_F(Faults, ASilentServerGivesTheScreenBackAndIsHeardAgainLater) {

@@ -23,9 +23,10 @@ std::string repeated(std::string_view text, int times) {
 class Social : public Journey {
 protected:
     void enter() { player.enterGame({.nickname = "星辰旅人", .stage = kPastAllGates}); }
-    void hear(const std::string& text, int channel = 1) {
+    void hear(const std::string& text, int channel = 1) { hearFrom(other, text, channel); }
+    void hearFrom(WireClient& speaker, const std::string& text, int channel = 1) {
         const int before = linesStored();
-        other.request(msg::ChatSend, {{"msg", text}, {"area", "shenzhen"}, {"msgtype", channel}, {"friendId", 0}});
+        speaker.request(msg::ChatSend, {{"msg", text}, {"area", "shenzhen"}, {"msgtype", channel}, {"friendId", 0}});
         player.waitUntil([&] { return linesStored() > before; }, 0, "the line");
     }
     static int linesStored() {
@@ -43,12 +44,23 @@ protected:
         });
     }
 
-    WireClient other{server, server.createPlayer({.nickname = "月影骑士", .skin = 8, .heroLevel = 300, .vipLevel = 3})};
+    WireClient other{server,
+                     server.createPlayer(
+                         {.nickname = "月影骑士", .skin = 8, .stage = kPastAllGates, .heroLevel = 300, .vipLevel = 3})};
 };
 
 TEST_F(Social, ChatWaitsBehindItsGate) {
     player.enterGame().tap("BTN_OpenChat").waitForText("后开放");
     EXPECT_FALSE(player.has("IMG_BaseChat"));
+}
+
+TEST_F(Social, AFloodOfLinesIsHeldBackWithAToast) {
+    enter();
+    player.tap("BTN_OpenChat");
+    for (const char* line : {"一", "二", "三"})
+        player.type("TextField_Input", line).tap("BTN_Send").waitForText(line);
+    player.type("TextField_Input", "四").tap("BTN_Send").waitForText("发言太快了，请稍后再说");
+    EXPECT_FALSE(player.has("四"));
 }
 
 TEST_F(Social, TheTickerShowsEveryLineAndThenClears) {
@@ -99,8 +111,14 @@ TEST_F(Social, TheAreaTabHasItsOwnLines) {
 TEST_F(Social, AReaderKeepsTheirPlaceWhileNewLinesAreCounted) {
     enter();
     player.tap("BTN_OpenChat");
-    for (int line = 1; line <= 25; ++line)
-        hear("第" + std::to_string(line) + "句" + repeated("，话很长", line % 4 == 0 ? 6 : 0)), player.advance(0.05);
+    std::deque<WireClient> crowd; // the server holds each speaker to a few lines at a time
+    for (int speaker = 0; speaker < 9; ++speaker)
+        crowd.emplace_back(server, server.createPlayer({.stage = kPastAllGates}));
+    for (int line = 1; line <= 25; ++line) {
+        hearFrom(crowd[line % crowd.size()],
+                 "第" + std::to_string(line) + "句" + repeated("，话很长", line % 4 == 0 ? 6 : 0));
+        player.advance(0.05);
+    }
     player.advance(1);
     EXPECT_TRUE(player.sees("第25句")) << "a burst of lines is followed to its end";
 

@@ -1,4 +1,5 @@
 #include "server/rules/shared/Stages.h"
+#include "server/rules/shared/Team.h"
 #include "server/rules/shared/Wallet.h"
 #include "tests/server/ServerFixture.h"
 
@@ -64,11 +65,20 @@ TEST_F(BattleRules, TheLastWaveOfAllRepeats) {
         EXPECT_NEAR(pay(client, wonWave(last, 1)) / reward(last, 1), 1, 1e-9);
 }
 
-TEST_F(BattleRules, TapGoldIsPaidAsFarAsTheTapsCanHaveEarnedIt) {
-    WireClient& client = enter();
-    EXPECT_NEAR(pay(client, wonWave(10001, 1).set("clickNum", 20).set("num", 1.5).set("unit", "K")),
-                reward(10001, 1) + 1500, 1e-6);
-    EXPECT_LT(pay(client, wonWave(10001, 2).set("clickNum", 20).set("num", 9).set("unit", "bi")), 1e4);
+TEST_F(BattleRules, TapGoldIsPaidOnlyWithTheGoldenTouchAndAsFarAsTheTapsCanHaveEarnedIt) {
+    constexpr int kGoldenTouch = 99006, kOpensAt = 135;
+    const auto taps = [](int wave, double gold, const char* unit) {
+        return wonWave(10001, wave).set("clickNum", 20).set("num", gold).set("unit", unit);
+    };
+    double perTap = 0;
+    server.withWorld([&](server::World& world) {
+        perTap = server::skillValue(world.tables().row("SKILL", kGoldenTouch), kOpensAt);
+    });
+
+    EXPECT_NEAR(pay(enter({.crystalLevel = kOpensAt - 1}), taps(1, 1.5, "K")), reward(10001, 1), 1e-6);
+    WireClient& client = enter({.crystalLevel = kOpensAt});
+    EXPECT_NEAR(pay(client, taps(1, 1.5, "K")), reward(10001, 1) + 1500, 1e-6);
+    EXPECT_NEAR(pay(client, taps(2, 9, "bi")), reward(10001, 2) + 20 * perTap, 1e-6);
 }
 
 TEST_F(BattleRules, GoldPassivesRaiseAWavesGoldButNotABosses) {

@@ -72,6 +72,7 @@ TEST_F(Events, ADailyTaskPaysOnceAndReturnsAtMidnight) {
 
     client.received(msg::TasksChanged);
     server.advanceTime(kDay);
+    client.request(msg::Heartbeat); // a game that does nothing still beats, and so hears of the new day
     client.await(msg::TasksChanged);
     const WireReply list = client.request(msg::TaskList);
     EXPECT_EQ(elementWith(list["doingTaskList"], "taskID", kTapTask)["amount"].asInt(), 0);
@@ -186,6 +187,7 @@ TEST_F(Events, RunsCountOnlyTheirOwnDaysAndMailWhatWasLeft) {
     EXPECT_THAT(ints(progress(client, kDailyRecharge)["finishList"]), ElementsAre(1000701));
 
     server.advanceTime(kDay);
+    client.request(msg::Heartbeat);
     EXPECT_THAT(client.await(msg::MailArrived).body.toStyledString(), testing::HasSubstr("22000"));
     EXPECT_TRUE(claim(client, 1000701).refused());
     does(client, Deed::WonWave, 7);

@@ -67,7 +67,8 @@ protected:
 
 using Pack = std::vector<std::array<int, 3>>;
 
-TEST_F(SharedRules, EachDayStartsOnceAtMidnightOrOnReturn) {
+// Midnight itself starts only the world's day, whoever is online; each player's follows when they are next served.
+TEST_F(SharedRules, EachDayStartsOnceForTheWorldAtMidnightAndForAPlayerWhenServed) {
     Player present(*world, 1), absent(*world, 2);
     world->transact([&] { chooseHero(present, 1), chooseHero(absent, 1); });
     world->connect(present.id(), *this);
@@ -76,10 +77,16 @@ TEST_F(SharedRules, EachDayStartsOnceAtMidnightOrOnReturn) {
     for (const Seconds later : {12 * kHour - 1, 12 * kHour, Seconds{0}, 13 * kHour}) { // put back, too
         clock->set(TestServer::startTime() + later);
         world->startDay();
-        EXPECT_EQ(std::exchange(daysStarted, {}), (later == 12 * kHour ? std::vector{0, 1} : std::vector<int>()));
+        EXPECT_EQ(std::exchange(daysStarted, {}), (later == 12 * kHour ? std::vector{0} : std::vector<int>()));
     }
-    world->transact([&] { present.startDay(), absent.startDay(); });
-    EXPECT_THAT(daysStarted, ElementsAre(2));
+    world->transact([&] { present.startDay(), absent.startDay(), present.startDay(); });
+    EXPECT_THAT(std::exchange(daysStarted, {}), ElementsAre(1, 2));
+
+    // Another player's deed for one who has not been served since midnight counts towards the new day.
+    clock->set(TestServer::startTime() + 37 * kHour);
+    world->startDay();
+    world->transact([&] { present.did(Deed::MadeFriend); });
+    EXPECT_THAT(daysStarted, ElementsAre(0, 1));
 }
 
 TEST_F(SharedRules, APackTellsTheTotalsOfWhatChangedOnce) {

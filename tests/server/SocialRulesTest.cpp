@@ -5,9 +5,16 @@
 namespace orvane::test {
 namespace {
 
+using testing::ElementsAre;
+
 class SocialRules : public ServerFixture {
 protected:
     static constexpr int kWelcomeMail = 1;
+    static constexpr int kChatOpen = 10009; // past SYSTEM 20004
+
+    static WireReply chat(WireClient& speaker, const std::string& text, int channel = 1) {
+        return speaker.request(msg::ChatSend, {{"msg", text}, {"area", "shenzhen"}, {"msgtype", channel}});
+    }
 
     void post(const WireClient& to, const server::Items& items = {}, int times = 1) {
         server.withPlayer(to.userId, [&](server::Player& player) {
@@ -72,10 +79,8 @@ TEST_F(SocialRules, ALongListOfItemsComesInSeveralMails) {
 
 TEST_F(SocialRules, OnlySoundChatLinesReachEveryone) {
     WireClient& listener = enter();
-    WireClient& speaker = enter({.vipLevel = 2});
-    const auto say = [&](const std::string& text, int channel = 1) {
-        return speaker.request(msg::ChatSend, {{"msg", text}, {"area", "shenzhen"}, {"msgtype", channel}});
-    };
+    WireClient& speaker = enter({.stage = kChatOpen, .vipLevel = 2});
+    const auto say = [&](const std::string& text, int channel = 1) { return chat(speaker, text, channel); };
     for (const std::string& bad : {std::string(), std::string(91, 'a'), std::string("a\nb")})
         EXPECT_TRUE(say(bad).refused());
     EXPECT_TRUE(say("你好", 3).refused());
@@ -85,6 +90,27 @@ TEST_F(SocialRules, OnlySoundChatLinesReachEveryone) {
     EXPECT_EQ(line["fromid"], speaker.userId);
     EXPECT_EQ(line["vipLevel"], 2);
     EXPECT_EQ(speaker.await(msg::ChatLine).body, line);
+}
+
+TEST_F(SocialRules, ChatOpensWithItsStageAndHoldsEachSpeakerToThreeLinesInThreeSeconds) {
+    WireClient& listener = enter();
+    EXPECT_EQ(chat(listener, "你好").message(), "通关第2关后开放") << "the game's own words for its gate";
+    WireClient& speaker = enter({.stage = kChatOpen});
+    WireClient& another = enter({.stage = kChatOpen});
+    for (const char* line : {"一", "二", "三"})
+        EXPECT_TRUE(chat(speaker, line).ok());
+    for (const int seconds : {0, 2}) {
+        server.advanceTime(seconds);
+        EXPECT_EQ(chat(speaker, "四").message(), "发言太快了，请稍后再说");
+    }
+    EXPECT_TRUE(chat(another, "我还能说").ok());
+    server.advanceTime(1);
+    EXPECT_TRUE(chat(speaker, "四").ok());
+
+    std::vector<std::string> heard;
+    for (const WireReply& line : listener.received(msg::ChatLine))
+        heard.push_back(line.body["content"].asString());
+    EXPECT_THAT(heard, ElementsAre("一", "二", "三", "我还能说", "四"));
 }
 
 TEST_F(SocialRules, FriendshipTakesAnApplicationAndAnAnswer) {

@@ -119,13 +119,13 @@ WireReply WireClient::request(int messageId) {
     return await(messageId);
 }
 
-WireReply WireClient::request(int messageId, const JsonObject& body) {
-    sendText(messageId, writeJson(body.value()));
+WireReply WireClient::request(int messageId, const JsonObject& body, std::uint32_t serial) {
+    sendText(messageId, writeJson(body.value()), serial);
     return await(messageId);
 }
 
-void WireClient::sendText(int messageId, std::string_view text) {
-    sendBytes(frame(messageId, text));
+void WireClient::sendText(int messageId, std::string_view text, std::uint32_t serial) {
+    sendBytes(frame(messageId, text, serial));
 }
 
 void WireClient::sendBytes(std::string_view bytes) {
@@ -133,10 +133,10 @@ void WireClient::sendBytes(std::string_view bytes) {
     send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); // a failure shows as the answer that does not come
 }
 
-std::string WireClient::frame(int messageId, std::string_view text) {
+std::string WireClient::frame(int messageId, std::string_view text, std::uint32_t serial) {
     TEACrypt cipher(TestServer::settings().teaKey);
     cipher.encrypt(text.data(), static_cast<unsigned>(text.size()));
-    const auto message = Message::createMessage(cipher.getBuffer(), cipher.getBufferSize(), messageId);
+    const auto message = Message::createMessage(cipher.getBuffer(), cipher.getBufferSize(), messageId, serial);
     return std::string(message->data(), message->datalength());
 }
 

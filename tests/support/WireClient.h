@@ -50,10 +50,10 @@ public:
     // The game server; connects when there is no connection.
     WireReply logInRole(int skin = 0);
     WireReply request(int messageId);
-    WireReply request(int messageId, const JsonObject& body);
-    void sendText(int messageId, std::string_view text);
+    WireReply request(int messageId, const JsonObject& body, std::uint32_t serial = 0);
+    void sendText(int messageId, std::string_view text, std::uint32_t serial = 0);
     void sendBytes(std::string_view bytes);
-    static std::string frame(int messageId, std::string_view text);
+    static std::string frame(int messageId, std::string_view text, std::uint32_t serial = 0);
     // The oldest unread message with this id.
     WireReply await(int messageId);
     // Every message with this id that the server has sent so far and that has not been read.

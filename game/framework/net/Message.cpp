@@ -5,7 +5,8 @@
 namespace orvane {
 namespace {
 
-constexpr std::string_view kMagicAndReserved{"\x4E\x25\x26\x30\x09\0\0\0\0", 9};
+constexpr std::string_view kMagic{"\x4E\x25\x26\x30\x09", 5};
+constexpr int kSerialOffset = 5;
 constexpr int kLengthOffset = 9;
 constexpr int kIdOffset = 13;
 constexpr int kIdSize = 4; // the length field counts the id with the body
@@ -21,10 +22,11 @@ std::int64_t nextBodySize(const ByteBuffer& stream) {
 
 } // namespace
 
-std::unique_ptr<Message> Message::createMessage(const char* body, int length, int id) {
+std::unique_ptr<Message> Message::createMessage(const char* body, int length, int id, std::uint32_t serial) {
     std::string frame;
     frame.reserve(kHeaderSize + length);
-    frame = kMagicAndReserved;
+    frame = kMagic;
+    appendInt(frame, static_cast<int>(serial));
     appendInt(frame, length + kIdSize);
     appendInt(frame, id);
     frame.append(body, length);
@@ -47,6 +49,10 @@ std::unique_ptr<Message> Message::cut(ByteBuffer& stream) {
 
 int Message::id() const {
     return ByteBuffer::bytesToInt(data() + kIdOffset);
+}
+
+std::uint32_t Message::serial() const {
+    return static_cast<std::uint32_t>(ByteBuffer::bytesToInt(data() + kSerialOffset));
 }
 
 } // namespace orvane

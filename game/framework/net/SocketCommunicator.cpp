@@ -34,17 +34,24 @@ SocketCommunicator::~SocketCommunicator() {
 }
 
 void SocketCommunicator::sendMessage(int id, const char* json) {
+    const bool isRequest = id != msg::Heartbeat;
     cipher_->encrypt(json, static_cast<unsigned>(std::strlen(json)));
-    std::unique_ptr<Message> frame = Message::createMessage(cipher_->getBuffer(), cipher_->getBufferSize(), id);
+    std::unique_ptr<Message> frame =
+        Message::createMessage(cipher_->getBuffer(), cipher_->getBufferSize(), id, isRequest ? nextSerial() : 0);
     cipher_->clear();
 
-    const bool isRequest = id != msg::Heartbeat;
     if (isRequest) MQ_addMessage(id, frame->clone());
     const State state = client_ ? client_->getConnectState() : State::Closed;
     if (client_) client_->pushSendMessage(std::move(frame));
 
     if (isRequest && state == State::Closed) reconnection();
     if (isRequest && state == State::Connected) startMsgTimeOut();
+}
+
+// Counts on for as long as the game runs: a new login brings a new token, within which the server keeps serials apart.
+std::uint32_t SocketCommunicator::nextSerial() {
+    if (++lastSerial_ == 0) ++lastSerial_;
+    return lastSerial_;
 }
 
 bool SocketCommunicator::isBusy() const {

@@ -3,6 +3,7 @@
 #include "game/framework/net/AbstractCommunicator.h"
 #include "game/framework/utils/Singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -35,6 +36,7 @@ public:
     bool isBusy() const;
 
 private:
+    std::uint32_t nextSerial();
     void update();
     void dispatch(const Message& frame);
     void onConnected();
@@ -60,6 +62,7 @@ private:
     int heartbeatMisses_ = 0; // ticks since the last received frame
     bool connected_ = false;
     bool reconnectAllowed_ = true;
+    std::uint32_t lastSerial_ = 0; // of the last request sent; a resent copy keeps its own
 };
 
 } // namespace orvane

@@ -3,6 +3,7 @@
 #include "game/framework/utils/StringFormat.h"
 #include "server/rules/shared/Team.h"
 #include "server/rules/shared/Wallet.h"
+#include "server/world/Refusal.h"
 
 namespace orvane::server {
 namespace {
@@ -42,6 +43,13 @@ Wave waveAfter(Tables& tables, Wave wave) {
 
 Wave waveBeforeBoss(Tables& tables, int stage) {
     return {stage - 1, waveCount(tables, stage - 1)};
+}
+
+void requireFeatureOpen(const Player& player, int feature) {
+    constexpr int kStagesPerDay = 4; // the game counts its days so
+    const int gate = player.tables().row("SYSTEM", feature).getIntData("value");
+    const int day = (gate % 10000 - 1) / kStagesPerDay + 1;
+    if (player.get<StageProgress>().next.stage <= gate) refuse("通关第" + std::to_string(day) + "关后开放");
 }
 
 Wave resumePoint(const Player& player) {

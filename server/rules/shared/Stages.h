@@ -31,6 +31,10 @@ Wave waveAfter(Tables& tables, Wave wave);
 // The wave that a player repeats while the boss of `stage` is too strong.
 Wave waveBeforeBoss(Tables& tables, int stage);
 
+// Refuses, with the words that the game's own gate shows, unless the player has passed the stage that the feature's
+// SYSTEM row names.
+void requireFeatureOpen(const Player& player, int feature);
+
 // Where the player's game takes up fighting: never at a boss, which would be fought without its clock.
 Wave resumePoint(const Player& player);
 // The gold that this player earns in that much time away.

@@ -18,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using namespace std::string_view_literals;
 
 constexpr const char* kSuccess = R"({"result":1})";
 
@@ -149,6 +150,26 @@ TEST_F(GameSocket, DropIsSilentAndTheNextRequestReconnectsAndIsResentOnce) {
     EXPECT_EQ(nextRequest(), "12007:new");
     EXPECT_FALSE(server.hasUnreadBytes());
     EXPECT_TRUE(LayerWaiting::isShown());
+}
+
+TEST_F(GameSocket, RequestsAreNumberedAndResentUnderTheirOwnNumbers) {
+    connect();
+    socket.sendMessage(12007, "b");
+    socket.sendMessage(11002, "a");
+    elapse(5.5);
+    const auto nextFrame = [&] { return Message(server.readFrame()); };
+    const Message first = nextFrame(), second = nextFrame(), heartbeat = nextFrame();
+    EXPECT_NE(first.serial(), 0u);
+    EXPECT_EQ(second.serial(), first.serial() + 1);
+    ASSERT_EQ(heartbeat.id(), msg::Heartbeat);
+    EXPECT_EQ(std::string_view(heartbeat.data(), Message::kHeaderSize),
+              "\x4E\x25\x26\x30\x09\0\0\0\0\0\0\0\x05\0\0\0\x01"sv);
+
+    serve(msg::ResendRequests);
+    ASSERT_TRUE(hears(msg::ResendRequests));
+    const Message resentA = nextFrame(), resentB = nextFrame();
+    EXPECT_EQ(std::pair(resentA.id(), resentA.serial()), std::pair(11002, second.serial()));
+    EXPECT_EQ(std::pair(resentB.id(), resentB.serial()), std::pair(12007, first.serial()));
 }
 
 TEST_F(GameSocket, RefusedConnectionIsGivenUpOnce) {

@@ -84,6 +84,9 @@ TEST(Frames, AreCutOnlyWhenWhole) {
     const auto sent = Message::createMessage("abc", 3, 10000);
     const std::string frame(sent->data(), sent->datalength());
     ASSERT_EQ(frame, "\x4E\x25\x26\x30\x09\0\0\0\0\0\0\0\x07\0\0\x27\x10"s + "abc");
+    const auto numbered = Message::createMessage("abc", 3, 10000, 0xFE000102);
+    EXPECT_EQ(std::string(numbered->data(), 9), "\x4E\x25\x26\x30\x09\xFE\0\x01\x02"s);
+    EXPECT_EQ(numbered->serial(), 0xFE000102u);
 
     ByteBuffer stream(64);
     std::vector<int> cutAfter;
