@@ -53,7 +53,7 @@ private:
 // The game server proper: what lives on the server's thread.
 struct GameServer {
     GameServer(asio::io_context& io, const ServerOptions& options)
-        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher), ticker(io) {
+        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake), ticker(io) {
         keepTicking();
     }
 
@@ -85,7 +85,7 @@ struct Server::Parts {
 
 Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>()) {
     parts_->thread.call([&] { parts_->gamePort = parts_->game.emplace(parts_->io, options).listener.port(); });
-    HttpListener& http = parts_->http.emplace(options.bindAddress, options.httpPort);
+    HttpListener& http = parts_->http.emplace(options.bindAddress, options.httpPort, options.intake);
     parts_->central.emplace(*this, options, http);
     http.start();
 }

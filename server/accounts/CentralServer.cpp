@@ -52,7 +52,7 @@ CentralServer::CentralServer(Server& server, const ServerOptions& options, HttpL
     http.onPost("regTasteUser", [this](Request request, auto&) { return registerGuest(request); });
     http.onPost("login", [this](Request request, auto&) { return logIn(request); });
     http.onPost("updateMacId", [this](Request request, auto&) { return noteDevice(request); });
-    http.onPost("getSvrList", [this](Request, const std::string& host) { return listServers(host); });
+    http.onPost("getSvrList", [this](Request, const HttpCaller& caller) { return listServers(caller.host); });
     serveUpdates(http, options.dataDirectory + "/server/updates");
 
     server_.transact([&](World& world) {

@@ -60,10 +60,11 @@ const Settings& TestServer::settings() {
     return built;
 }
 
-TestServer::TestServer()
+TestServer::TestServer(const server::IntakeLimits& limits)
     : options_{.settings = settings(),
                .assetsDirectory = installation::assetsDirectory(),
                .dataDirectory = folder_.path("data"),
+               .intake = limits,
                .passwordCost = PasswordCost::Minimal,
                .randomSeed = kRandomSeed} {
     options_.clock->set(startTime());

@@ -45,7 +45,10 @@ public:
     // The keys that the build made.
     static const Settings& settings();
 
-    TestServer();
+    // Every client of a test calls from 127.0.0.1, so by default one address may hold any number of connections.
+    static constexpr server::IntakeLimits kTestLimits{.perAddress = 1 << 20};
+
+    explicit TestServer(const server::IntakeLimits& limits = kTestLimits);
     ~TestServer();
 
     // Stopping drops every connection; starting again takes the same ports, files and clock.
