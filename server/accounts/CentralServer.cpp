@@ -50,7 +50,7 @@ CentralServer::CentralServer(Server& server, const ServerOptions& options, HttpL
     : server_(server), options_(options) {
     http.onPost("regUser", [this](Request request, auto&) { return signUp(readCredentials(request)); });
     http.onPost("regTasteUser", [this](Request request, auto&) { return registerGuest(request); });
-    http.onPost("login", [this](Request request, auto&) { return logIn(request); });
+    http.onPost("login", [this](Request request, const HttpCaller& caller) { return logIn(request, caller); });
     http.onPost("updateMacId", [this](Request request, auto&) { return noteDevice(request); });
     http.onPost("getSvrList", [this](Request, const HttpCaller& caller) { return listServers(caller.host); });
     serveUpdates(http, options.dataDirectory + "/server/updates");
@@ -93,11 +93,17 @@ Json::Value CentralServer::registerGuest(Request request) {
     return signUp(credentials);
 }
 
-Json::Value CentralServer::logIn(Request request) {
+Json::Value CentralServer::logIn(Request request, const HttpCaller& caller) {
+    constexpr const char* kWrongCredentials = "帐号或密码错误";
     const Credentials credentials = readCredentials(request);
     std::optional<Account> account;
     server_.transact([&](World& world) { account = findAccount(world, credentials.name); });
-    require(account && verifyPassword(account->passwordHash, credentials.passwordDigest), "帐号或密码错误");
+    require(account.has_value(), kWrongCredentials);
+    LoginThrottle::Attempt attempt = throttle_.begin(account->id, caller.network);
+    if (!verifyPassword(account->passwordHash, credentials.passwordDigest)) {
+        attempt.fail();
+        refuse(kWrongCredentials);
+    }
     Json::Value data;
     server_.transact([&](World& world) { data = admit(world, *account); });
     return data;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+namespace orvane::server {
+
+// A wrong password costs its account a try and its caller's network another; tries come back with time. A login that
+// finds either without one is postponed before any hashing, so guessing slows down only what it aims at and where it
+// comes from. CentralServer owns it; safe on any thread.
+class LoginThrottle {
+public:
+    // A login under way. Unless it fails, it gives its tries back.
+    class Attempt {
+    public:
+        Attempt(const Attempt&) = delete;
+        ~Attempt();
+        void fail() { failed_ = true; }
+
+    private:
+        friend LoginThrottle;
+        Attempt(LoginThrottle& throttle, std::string account, std::string network)
+            : throttle_(throttle), account_(std::move(account)), network_(std::move(network)) {}
+
+        LoginThrottle& throttle_;
+        std::string account_;
+        std::string network_;
+        bool failed_ = false;
+    };
+
+    // Takes a try from both; refuses with a Postponement when either has none.
+    Attempt begin(int accountId, const std::string& network);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Bucket {
+        double tries;
+        Clock::time_point updated;
+    };
+    struct Kind {
+        double tries;                // at most, and at first
+        std::chrono::seconds refill; // for one try to come back
+        std::map<std::string, Bucket> buckets;
+
+        Bucket& refilled(const std::string& key, Clock::time_point now);
+        void sweep(Clock::time_point now);
+    };
+
+    std::mutex mutex_;
+    Kind accounts_{5, std::chrono::seconds(20), {}};
+    Kind networks_{20, std::chrono::seconds(3), {}}; // a household or an office may share one
+};
+
+} // namespace orvane::server
