@@ -3,6 +3,7 @@
 #include "server/Dispatcher.h"
 #include "server/accounts/CentralServer.h"
 #include "server/rules/Features.h"
+#include "server/storage/Backups.h"
 #include "server/transport/GameListener.h"
 #include "server/transport/HttpListener.h"
 #include "server/world/World.h"
@@ -53,7 +54,9 @@ private:
 // The game server proper: what lives on the server's thread.
 struct GameServer {
     GameServer(asio::io_context& io, const ServerOptions& options)
-        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake), ticker(io) {
+        : world(options, allRules()),
+          backups(io, world.database(), options.clock, backupsFolderOf(databaseFileOf(options.dataDirectory))),
+          listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake), ticker(io) {
         keepTicking();
     }
 
@@ -66,6 +69,7 @@ struct GameServer {
     }
 
     World world;
+    Backups backups;
     Dispatcher dispatcher{world};
     GameListener listener;
     asio::steady_timer ticker;

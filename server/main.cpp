@@ -1,5 +1,6 @@
 #include "game/framework/utils/Installation.h"
 #include "server/Server.h"
+#include "server/storage/Backups.h"
 
 #include <CLI/CLI.hpp>
 
@@ -73,8 +74,11 @@ int main(int argc, char** argv) try {
                    "Connections on each port that may be logging in at once; a newcomer ends the oldest")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    std::string backup;
+    app.add_option("--restore", backup, "Puts this backup in the place of the world's database before starting");
     CLI11_PARSE(app, argc, argv);
 
+    if (!backup.empty()) server::restoreBackup(options.dataDirectory, backup);
     options.intake.fitWithin(raiseDescriptorLimit());
 
     options.settings = Settings::load(settingsFile);

@@ -17,9 +17,12 @@ namespace orvane::test {
 class ServerProgram {
 public:
     explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0, const std::string& arguments = "",
-                           const std::string& shell = "") {
+                           const std::string& shell = "")
+        : ServerProgram(data.path(), httpPort, gamePort, arguments, shell) {}
+    ServerProgram(const std::string& data, int httpPort, int gamePort, const std::string& arguments = "",
+                  const std::string& shell = "") {
         const std::string command = shell + " echo $$; exec '" + installation::root().string() +
-                                    "/bin/orvane-server' --data '" + data.path() + "' --http-port " +
+                                    "/bin/orvane-server' --data '" + data + "' --http-port " +
                                     std::to_string(httpPort) + " --game-port " + std::to_string(gamePort) + " " +
                                     arguments + " 2>&1";
         output_ = popen(command.c_str(), "r");
