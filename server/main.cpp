@@ -7,8 +7,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
-#include <limits>
 #include <cstdio>
+#include <limits>
 
 namespace {
 

@@ -217,12 +217,14 @@ void restoreBackup(const std::string& dataDirectory, const std::string& backup) 
     // What was there is kept, with its journal, under a name that SQLite can still open.
     const std::tm now = Clock::calendar(std::time(nullptr));
     char stamp[sizeof "20260310-120000"];
-    std::string setAside = "world-before-restore-" + std::string(stamp, std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now));
+    std::string setAside =
+        "world-before-restore-" + std::string(stamp, std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &now));
     for (int again = 2; fs::exists(folder / (setAside + ".db")); ++again)
         setAside = setAside.substr(0, setAside.rfind('.')) + "." + std::to_string(again);
     setAside += ".db";
     for (const char* journal : {"", "-wal", "-shm"}) {
-        if (fs::exists(database.string() + journal)) fs::rename(database.string() + journal, folder / (setAside + journal));
+        if (fs::exists(database.string() + journal))
+            fs::rename(database.string() + journal, folder / (setAside + journal));
     }
     const fs::path partial = database.string() + ".partial";
     fs::copy_file(backup, partial, fs::copy_options::overwrite_existing);

@@ -18,9 +18,9 @@ namespace orvane::server {
 class Database;
 
 // The database's rotating backups, in backups/ beside it: one for each hour of the clock, of which the last 24 are
-// kept, and the last of each of the last seven days. Each is copied through SQLite's online backup a few pages at a time
-// on the server's thread, between requests, and checked on a thread of its own before it takes its name, so a backup
-// that is there is whole. The Server owns it; it must go before the database.
+// kept, and the last of each of the last seven days. Each is copied through SQLite's online backup a few pages at a
+// time on the server's thread, between requests, and checked on a thread of its own before it takes its name, so a
+// backup that is there is whole. The Server owns it; it must go before the database.
 class Backups {
 public:
     Backups(asio::io_context& io, Database& database, std::shared_ptr<const Clock> clock, std::string folder);

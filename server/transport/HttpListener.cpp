@@ -92,8 +92,8 @@ public:
 
 HttpListener::HttpListener(const std::string& address, int port, const IntakeLimits& limits)
     : router_(std::make_unique<Router>()),
-      sockets_(std::make_unique<HttpSockets>(address, port, limits,
-                                             std::bind_front(&Router::respondTo, router_.get()))) {}
+      sockets_(
+          std::make_unique<HttpSockets>(address, port, limits, std::bind_front(&Router::respondTo, router_.get()))) {}
 
 HttpListener::~HttpListener() = default;
 

@@ -13,8 +13,8 @@ namespace orvane::server {
 
 // How many connections a port takes in, as an operator would set it.
 struct IntakeLimits {
-    int perAddress = 64;    // on each port, logged in or not, from one address (an IPv6 address's /64)
-    int loggingIn = 1024;   // on each port, connections that have not yet shown who they are
+    int perAddress = 64;  // on each port, logged in or not, from one address (an IPv6 address's /64)
+    int loggingIn = 1024; // on each port, connections that have not yet shown who they are
     std::chrono::milliseconds loginPatience = std::chrono::seconds(10);
 
     // Lowers the limits so that both ports' newcomers together hold at most half of `descriptors`.

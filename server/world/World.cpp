@@ -6,7 +6,6 @@
 #include "server/world/Envelope.h"
 #include "server/world/Player.h"
 
-
 namespace orvane::server {
 namespace {
 

@@ -57,9 +57,10 @@ TEST(Backups, ALostDatabaseStopsTheStartAndItsBackupPutsItBack) {
     for (const auto& [sign, lose] : losses) {
         lose();
         ServerProgram refused(server.dataDirectory(), 0, 0);
-        EXPECT_THAT(refused.firstLine, AllOf(StartsWith("orvane-server: "), HasSubstr(sign),
-                                             HasSubstr("to put back the newest good backup, of "),
-                                             HasSubstr(", start the server as before with --restore " + newest + "\n")));
+        EXPECT_THAT(refused.firstLine,
+                    AllOf(StartsWith("orvane-server: "), HasSubstr(sign),
+                          HasSubstr("to put back the newest good backup, of "),
+                          HasSubstr(", start the server as before with --restore " + newest + "\n")));
         if (newest == backup) {
             EXPECT_THAT(refused.firstLine, HasSubstr("backup, of 2026-03-10 13:00"));
         }

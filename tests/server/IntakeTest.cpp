@@ -52,6 +52,13 @@ std::string loopback(int third, int fourth) {
     return "127.0." + std::to_string(third) + "." + std::to_string(fourth);
 }
 
+// The address sanitizer holds freed memory back, and pads what is in use.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kWeighsMemory = false;
+#else
+constexpr bool kWeighsMemory = true;
+#endif
+
 // Long enough for a refusal to arrive; a connection that is kept is simply not ended in that time.
 constexpr auto kAWhile = 300ms;
 
@@ -181,15 +188,19 @@ TEST(Crowd, TenThousandSilentConnectionsCostARealPlayerLittle) {
         EXPECT_LT(crowded.http, 1000);
         EXPECT_LT(crowded.role, 1000);
         during[wave] = program.residentMegabytes();
-        EXPECT_LE(during[wave] - before, 64);
+        if (kWeighsMemory) {
+            EXPECT_LE(during[wave] - before, 64);
+        }
 
         crowd.clear();
         timeLogin(player, "stargazer", "secret"); // by when the server has seen them go
         after[wave] = program.residentMegabytes();
     }
     // What a crowd leaves behind is what the next one uses.
-    EXPECT_LE(after[kWaves - 1], after[0] + 4);
-    EXPECT_LE(after[0] - before, 8);
+    if (kWeighsMemory) {
+        EXPECT_LE(after[kWaves - 1], after[0] + 4);
+        EXPECT_LE(after[0] - before, 8);
+    }
     report("quiet", quiet);
     report("silent_crowd", crowded);
     std::printf("resident: %.1f MB before, %.1f MB with %d silent connections, %.1f MB after; %.1f, %.1f again\n",
@@ -203,9 +214,8 @@ TEST(Crowd, AWrongPasswordFloodSlowsOnlyItsTargets) {
     WireClient player(program.httpPort, program.gamePort);
     signUpPlayer(player, "bystander", "secret");
     for (int target = 1; target <= kTargets; ++target)
-        ASSERT_TRUE(WireClient(program.httpPort, program.gamePort)
-                        .signUp("target_" + std::to_string(target), "password")
-                        .ok());
+        ASSERT_TRUE(
+            WireClient(program.httpPort, program.gamePort).signUp("target_" + std::to_string(target), "password").ok());
     const LoginTimes quietBefore = medianLogin(player, "bystander", "secret", kSamples);
 
     // Each thread guesses at one target from one of the flood's addresses, for as long as the player is measured.

@@ -16,8 +16,8 @@ namespace orvane::test {
 // The real program, in a process of its own. `arguments` follow the data folder and the ports; `shell` runs first.
 class ServerProgram {
 public:
-    explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0, const std::string& arguments = "",
-                           const std::string& shell = "")
+    explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0,
+                           const std::string& arguments = "", const std::string& shell = "")
         : ServerProgram(data.path(), httpPort, gamePort, arguments, shell) {}
     ServerProgram(const std::string& data, int httpPort, int gamePort, const std::string& arguments = "",
                   const std::string& shell = "") {
