@@ -36,7 +36,10 @@ public:
         network_ = networkOf(from);
         place_ = owner_.intake_.admit(from, [exchange = weak_from_this()] {
             asio::error_code ignored;
-            if (const auto self = exchange.lock()) self->socket_.close(ignored);
+            if (const auto self = exchange.lock()) {
+                self->socket_.close(ignored);
+                self->deadline_.cancel();
+            }
         });
         if (!place_) return;
         renewDeadline();
@@ -76,6 +79,7 @@ private:
 
     void leaveAfterPause() {
         if (!reply_.isPostponed) return writeFrom(0);
+        place_->yield(); // a refusal that waits holds no place that a newcomer needs
         deadline_.expires_after(kPostponement);
         deadline_.async_wait([self = shared_from_this()](asio::error_code error) {
             if (!error) self->writeFrom(0);

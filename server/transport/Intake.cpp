@@ -64,6 +64,11 @@ void Intake::Place::hold() {
     stopWaiting();
 }
 
+void Intake::Place::yield() {
+    if (isCounted_ && !std::exchange(isWaiting_, true))
+        waiting_ = counts_->waiting.insert(counts_->waiting.end(), this);
+}
+
 void Intake::Place::stopWaiting() {
     if (std::exchange(isWaiting_, false)) counts_->waiting.erase(waiting_);
 }

@@ -38,8 +38,10 @@ public:
         ~Place();
         // Has logged in: no longer counts among those logging in.
         void leave();
-        // Is past the part where it can be made way for, but still counts.
+        // Is past the part where it can be closed for a newcomer, but still counts.
         void hold();
+        // May be closed for a newcomer again, as the newest of those that may.
+        void yield();
         bool isLoggingIn() const { return isCounted_; }
 
     private:
