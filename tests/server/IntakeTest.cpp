@@ -1,3 +1,4 @@
+#include "server/transport/Intake.h"
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
 #include "tests/support/Eventually.h"
@@ -61,6 +62,17 @@ constexpr bool kWeighsMemory = true;
 
 // Long enough for a refusal to arrive; a connection that is kept is simply not ended in that time.
 constexpr auto kAWhile = 300ms;
+
+TEST(Intake, CountsAnIPv6AddressByItsNetwork) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.5", "127.0.0.5"},
+        {"::ffff:192.0.2.7", "192.0.2.7"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"::1", "::/64"},
+    };
+    for (const auto& [address, network] : cases)
+        EXPECT_EQ(server::networkOf(asio::ip::make_address(address)), network) << address;
+}
 
 TEST(Intake, AnAddressPastItsShareIsClosedAtOnceAndCostsOthersNothing) {
     TestServer server({.perAddress = 3});
