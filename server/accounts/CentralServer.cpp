@@ -48,8 +48,10 @@ std::string hostName(const std::string& host) {
 
 CentralServer::CentralServer(Server& server, const ServerOptions& options, HttpListener& http)
     : server_(server), options_(options) {
-    http.onPost("regUser", [this](Request request, auto&) { return signUp(readCredentials(request)); });
-    http.onPost("regTasteUser", [this](Request request, auto&) { return registerGuest(request); });
+    http.onPost("regUser",
+                [this](Request request, const HttpCaller& caller) { return signUp(readCredentials(request), caller); });
+    http.onPost("regTasteUser",
+                [this](Request request, const HttpCaller& caller) { return registerGuest(request, caller); });
     http.onPost("login", [this](Request request, const HttpCaller& caller) { return logIn(request, caller); });
     http.onPost("updateMacId", [this](Request request, auto&) { return noteDevice(request); });
     http.onPost("getSvrList", [this](Request, const HttpCaller& caller) { return listServers(caller.host); });
@@ -75,11 +77,12 @@ CentralServer::Credentials CentralServer::readCredentials(Request request) const
     return credentials;
 }
 
-Json::Value CentralServer::signUp(const Credentials& credentials) {
+Json::Value CentralServer::signUp(const Credentials& credentials, const HttpCaller& caller) {
     const std::string& name = credentials.name;
     require(name.size() >= kMinNameLength && name.size() <= kMaxNameLength &&
                 StringFormat::machString_E_N_UNDERLINE(name),
             "帐号须为6-12位字母、数字或下划线");
+    throttle_.signUp(caller.network);
     const std::string hash = hashPassword(credentials.passwordDigest, options_.passwordCost);
     Json::Value data;
     server_.transact([&](World& world) { data = admit(world, createAccount(world, name, hash)); });
@@ -87,10 +90,10 @@ Json::Value CentralServer::signUp(const Credentials& credentials) {
 }
 
 // A guest's device makes up the password, and the name too unless it leaves that to the server.
-Json::Value CentralServer::registerGuest(Request request) {
+Json::Value CentralServer::registerGuest(Request request, const HttpCaller& caller) {
     Credentials credentials = readCredentials(request);
     if (credentials.name.empty()) credentials.name = ("g_" + randomToken()).substr(0, kMaxNameLength);
-    return signUp(credentials);
+    return signUp(credentials, caller);
 }
 
 Json::Value CentralServer::logIn(Request request, const HttpCaller& caller) {

@@ -23,8 +23,8 @@ private:
     };
 
     Credentials readCredentials(Request request) const;
-    Json::Value signUp(const Credentials& credentials);
-    Json::Value registerGuest(Request request);
+    Json::Value signUp(const Credentials& credentials, const HttpCaller& caller);
+    Json::Value registerGuest(Request request, const HttpCaller& caller);
     Json::Value logIn(Request request, const HttpCaller& caller);
     Json::Value noteDevice(Request request);
     Json::Value listServers(const std::string& host);

@@ -37,6 +37,13 @@ LoginThrottle::Attempt LoginThrottle::begin(int accountId, const std::string& ne
     return Attempt(*this, account, network);
 }
 
+void LoginThrottle::signUp(const std::string& network) {
+    const std::scoped_lock lock(mutex_);
+    Bucket& bucket = signUps_.refilled(network, Clock::now());
+    if (bucket.tries < 1) throw Postponement("注册过于频繁，请稍后再试");
+    bucket.tries -= 1;
+}
+
 LoginThrottle::Bucket& LoginThrottle::Kind::refilled(const std::string& key, Clock::time_point now) {
     if (buckets.size() > kSweepAbove) sweep(now);
     Bucket& bucket = buckets.try_emplace(key, Bucket{tries, now}).first->second;

@@ -9,7 +9,7 @@ namespace orvane::server {
 
 // A wrong password costs its account a try and its caller's network another; tries come back with time. A login that
 // finds either without one is postponed before any hashing, so guessing slows down only what it aims at and where it
-// comes from. CentralServer owns it; safe on any thread.
+// comes from. Sign-ups, which hash too, are rationed by network alike. CentralServer owns it; safe on any thread.
 class LoginThrottle {
 public:
     // A login under way. Unless it fails, it gives its tries back.
@@ -32,6 +32,8 @@ public:
 
     // Takes a try from both; refuses with a Postponement when either has none.
     Attempt begin(int accountId, const std::string& network);
+    // Takes one of the network's sign-ups, for good; refuses with a Postponement when it has none.
+    void signUp(const std::string& network);
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -52,6 +54,7 @@ private:
     std::mutex mutex_;
     Kind accounts_{5, std::chrono::seconds(20), {}};
     Kind networks_{20, std::chrono::seconds(3), {}}; // a household or an office may share one
+    Kind signUps_{10, std::chrono::seconds(60), {}};
 };
 
 } // namespace orvane::server
