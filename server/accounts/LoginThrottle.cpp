@@ -5,13 +5,6 @@
 #include <algorithm>
 
 namespace orvane::server {
-namespace {
-
-// Buckets that are full again are dropped once there are this many.
-constexpr std::size_t kSweepAbove = 4096;
-
-} // namespace
-
 LoginThrottle::Attempt::~Attempt() {
     if (failed_) return;
     const std::scoped_lock lock(throttle_.mutex_);
@@ -45,7 +38,7 @@ void LoginThrottle::signUp(const std::string& network) {
 }
 
 LoginThrottle::Bucket& LoginThrottle::Kind::refilled(const std::string& key, Clock::time_point now) {
-    if (buckets.size() > kSweepAbove) sweep(now);
+    if (buckets.size() > sweepAbove) sweep(now);
     Bucket& bucket = buckets.try_emplace(key, Bucket{tries, now}).first->second;
     const std::chrono::duration<double> elapsed = now - bucket.updated;
     bucket.tries = std::min(tries, bucket.tries + elapsed / refill);
@@ -58,6 +51,7 @@ void LoginThrottle::Kind::sweep(Clock::time_point now) {
         const std::chrono::duration<double> elapsed = now - entry.second.updated;
         return entry.second.tries + elapsed / refill >= tries;
     });
+    sweepAbove = std::max(kFewestSwept, 2 * buckets.size());
 }
 
 } // namespace orvane::server

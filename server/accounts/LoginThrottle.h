@@ -43,18 +43,22 @@ private:
         Clock::time_point updated;
     };
     struct Kind {
+        static constexpr std::size_t kFewestSwept = 4096;
+
         double tries;                // at most, and at first
         std::chrono::seconds refill; // for one try to come back
         std::map<std::string, Bucket> buckets;
+        // Buckets that are full again are dropped once there are this many, or twice as many as were left last time.
+        std::size_t sweepAbove = kFewestSwept;
 
         Bucket& refilled(const std::string& key, Clock::time_point now);
         void sweep(Clock::time_point now);
     };
 
     std::mutex mutex_;
-    Kind accounts_{5, std::chrono::seconds(20), {}};
-    Kind networks_{20, std::chrono::seconds(3), {}}; // a household or an office may share one
-    Kind signUps_{10, std::chrono::seconds(60), {}};
+    Kind accounts_{5, std::chrono::seconds(20)};
+    Kind networks_{20, std::chrono::seconds(3)}; // a household or an office may share one
+    Kind signUps_{10, std::chrono::seconds(60)};
 };
 
 } // namespace orvane::server
