@@ -54,9 +54,11 @@ private:
 // The game server proper: what lives on the server's thread.
 struct GameServer {
     GameServer(asio::io_context& io, const ServerOptions& options)
-        : world(options, allRules()),
-          backups(io, world.database(), options.clock, backupsFolderOf(databaseFileOf(options.dataDirectory))),
-          listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake), ticker(io) {
+        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake),
+          ticker(io) {
+        if (options.keepsBackups)
+            backups.emplace(io, world.database(), options.clock,
+                            backupsFolderOf(databaseFileOf(options.dataDirectory)));
         keepTicking();
     }
 
@@ -69,10 +71,10 @@ struct GameServer {
     }
 
     World world;
-    Backups backups;
     Dispatcher dispatcher{world};
     GameListener listener;
     asio::steady_timer ticker;
+    std::optional<Backups> backups; // goes before the world
 };
 
 } // namespace

@@ -22,6 +22,7 @@ struct ServerOptions {
     int httpPort = 0; // 0 takes any free port
     int gamePort = 0;
     IntakeLimits intake;
+    bool keepsBackups = true; // an hourly backup of the database, in server/backups/
     PasswordCost passwordCost = PasswordCost::Interactive;
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
     std::optional<unsigned> randomSeed; // makes drops and draws repeatable

@@ -15,8 +15,8 @@ const std::string kRoot = "/orvaneU8/game/";
 constexpr std::string_view kBodyPrefix = "data=";
 constexpr std::size_t kMaxBodyBytes = 8192;
 
-// The answer under way on this thread: process_request gives handlers no way to reach it.
-thread_local HttpSockets::Reply* answerUnderWay = nullptr;
+// Tells a caller who is to wait how long, and HttpSockets to make it wait that long.
+constexpr const char* kRetryAfter = "Retry-After";
 
 void answer(const httplib::Request& request, std::string_view json, const HttpListener::Handler& handler,
             httplib::Response& response) {
@@ -27,7 +27,7 @@ void answer(const httplib::Request& request, std::string_view json, const HttpLi
         try {
             data = handler(Request(*body), {request.get_header_value("Host"), request.remote_addr});
         } catch (const Postponement&) {
-            if (answerUnderWay) answerUnderWay->isPostponed = true;
+            response.set_header(kRetryAfter, std::to_string(HttpSockets::kPostponement.count()));
             throw;
         }
     });
@@ -80,13 +80,11 @@ public:
         MemoryStream stream;
         stream.unread = request;
         stream.network = network;
-        HttpSockets::Reply reply;
-        answerUnderWay = &reply;
         bool closed = false;
         process_request(stream, /*close_connection=*/true, closed, nullptr);
-        answerUnderWay = nullptr;
-        reply.bytes = std::move(stream.written);
-        return reply;
+        const std::string_view head = std::string_view(stream.written).substr(0, stream.written.find("\r\n\r\n"));
+        const bool isPostponed = head.find("\r\n" + std::string(kRetryAfter) + ":") != std::string_view::npos;
+        return {std::move(stream.written), isPostponed};
     }
 };
 

@@ -39,7 +39,7 @@ TEST(Backups, KeepTheLastDayOfHoursAndTheLastWeekOfDays) {
 
 // The server backs up each hour of its clock; a database that went away stops the next start until its backup is back.
 TEST(Backups, ALostDatabaseStopsTheStartAndItsBackupPutsItBack) {
-    TestServer server;
+    TestServer server(TestServer::kTestLimits, /*keepsBackups=*/true);
     const TestAccount account = server.createPlayer();
     server.advanceTime(server::kHour);
     const std::string folder = server.dataDirectory() + "/server/";
@@ -82,7 +82,7 @@ TEST(Backups, ALostDatabaseStopsTheStartAndItsBackupPutsItBack) {
 }
 
 TEST(Backups, WithoutAGoodBackupTheStartSaysSo) {
-    TestServer server;
+    TestServer server(TestServer::kTestLimits, /*keepsBackups=*/true);
     server.stop();
     const std::string folder = server.dataDirectory() + "/server/";
     for (const auto& entry : fs::directory_iterator(folder + "backups"))
