@@ -3,6 +3,7 @@
 #include "server/Dispatcher.h"
 #include "server/accounts/CentralServer.h"
 #include "server/rules/Features.h"
+#include "server/storage/Backups.h"
 #include "server/transport/GameListener.h"
 #include "server/transport/HttpListener.h"
 #include "server/world/World.h"
@@ -53,7 +54,11 @@ private:
 // The game server proper: what lives on the server's thread.
 struct GameServer {
     GameServer(asio::io_context& io, const ServerOptions& options)
-        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher), ticker(io) {
+        : world(options, allRules()), listener(io, options.bindAddress, options.gamePort, dispatcher, options.intake),
+          ticker(io) {
+        if (options.keepsBackups)
+            backups.emplace(io, world.database(), options.clock,
+                            backupsFolderOf(databaseFileOf(options.dataDirectory)));
         keepTicking();
     }
 
@@ -69,6 +74,7 @@ struct GameServer {
     Dispatcher dispatcher{world};
     GameListener listener;
     asio::steady_timer ticker;
+    std::optional<Backups> backups; // goes before the world
 };
 
 } // namespace
@@ -85,7 +91,7 @@ struct Server::Parts {
 
 Server::Server(const ServerOptions& options) : parts_(std::make_unique<Parts>()) {
     parts_->thread.call([&] { parts_->gamePort = parts_->game.emplace(parts_->io, options).listener.port(); });
-    HttpListener& http = parts_->http.emplace(options.bindAddress, options.httpPort);
+    HttpListener& http = parts_->http.emplace(options.bindAddress, options.httpPort, options.intake);
     parts_->central.emplace(*this, options, http);
     http.start();
 }

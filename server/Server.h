@@ -2,6 +2,7 @@
 
 #include "game/framework/data/Settings.h"
 #include "server/accounts/Secrets.h"
+#include "server/transport/Intake.h"
 #include "server/world/Clock.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ struct ServerOptions {
     std::string bindAddress = "127.0.0.1";
     int httpPort = 0; // 0 takes any free port
     int gamePort = 0;
+    IntakeLimits intake;
+    bool keepsBackups = true; // an hourly backup of the database, in server/backups/
     PasswordCost passwordCost = PasswordCost::Interactive;
     std::shared_ptr<Clock> clock = std::make_shared<Clock>();
     std::optional<unsigned> randomSeed; // makes drops and draws repeatable

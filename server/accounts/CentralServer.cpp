@@ -48,11 +48,13 @@ std::string hostName(const std::string& host) {
 
 CentralServer::CentralServer(Server& server, const ServerOptions& options, HttpListener& http)
     : server_(server), options_(options) {
-    http.onPost("regUser", [this](Request request, auto&) { return signUp(readCredentials(request)); });
-    http.onPost("regTasteUser", [this](Request request, auto&) { return registerGuest(request); });
-    http.onPost("login", [this](Request request, auto&) { return logIn(request); });
+    http.onPost("regUser",
+                [this](Request request, const HttpCaller& caller) { return signUp(readCredentials(request), caller); });
+    http.onPost("regTasteUser",
+                [this](Request request, const HttpCaller& caller) { return registerGuest(request, caller); });
+    http.onPost("login", [this](Request request, const HttpCaller& caller) { return logIn(request, caller); });
     http.onPost("updateMacId", [this](Request request, auto&) { return noteDevice(request); });
-    http.onPost("getSvrList", [this](Request, const std::string& host) { return listServers(host); });
+    http.onPost("getSvrList", [this](Request, const HttpCaller& caller) { return listServers(caller.host); });
     serveUpdates(http, options.dataDirectory + "/server/updates");
 
     server_.transact([&](World& world) {
@@ -75,11 +77,12 @@ CentralServer::Credentials CentralServer::readCredentials(Request request) const
     return credentials;
 }
 
-Json::Value CentralServer::signUp(const Credentials& credentials) {
+Json::Value CentralServer::signUp(const Credentials& credentials, const HttpCaller& caller) {
     const std::string& name = credentials.name;
     require(name.size() >= kMinNameLength && name.size() <= kMaxNameLength &&
                 StringFormat::machString_E_N_UNDERLINE(name),
             "帐号须为6-12位字母、数字或下划线");
+    throttle_.signUp(caller.network);
     const std::string hash = hashPassword(credentials.passwordDigest, options_.passwordCost);
     Json::Value data;
     server_.transact([&](World& world) { data = admit(world, createAccount(world, name, hash)); });
@@ -87,17 +90,23 @@ Json::Value CentralServer::signUp(const Credentials& credentials) {
 }
 
 // A guest's device makes up the password, and the name too unless it leaves that to the server.
-Json::Value CentralServer::registerGuest(Request request) {
+Json::Value CentralServer::registerGuest(Request request, const HttpCaller& caller) {
     Credentials credentials = readCredentials(request);
     if (credentials.name.empty()) credentials.name = ("g_" + randomToken()).substr(0, kMaxNameLength);
-    return signUp(credentials);
+    return signUp(credentials, caller);
 }
 
-Json::Value CentralServer::logIn(Request request) {
+Json::Value CentralServer::logIn(Request request, const HttpCaller& caller) {
+    constexpr const char* kWrongCredentials = "帐号或密码错误";
     const Credentials credentials = readCredentials(request);
     std::optional<Account> account;
     server_.transact([&](World& world) { account = findAccount(world, credentials.name); });
-    require(account && verifyPassword(account->passwordHash, credentials.passwordDigest), "帐号或密码错误");
+    require(account.has_value(), kWrongCredentials);
+    LoginThrottle::Attempt attempt = throttle_.begin(account->id, caller.network);
+    if (!verifyPassword(account->passwordHash, credentials.passwordDigest)) {
+        attempt.fail();
+        refuse(kWrongCredentials);
+    }
     Json::Value data;
     server_.transact([&](World& world) { data = admit(world, *account); });
     return data;

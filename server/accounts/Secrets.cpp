@@ -1,8 +1,11 @@
 #include "server/accounts/Secrets.h"
 
+#include "server/world/Refusal.h"
+
 #include <sodium.h>
 
 #include <array>
+#include <atomic>
 #include <semaphore>
 #include <span>
 #include <stdexcept>
@@ -17,17 +20,29 @@ void startSodium() {
     if (!started) throw std::runtime_error("libsodium cannot start");
 }
 
-// A hash takes 64 MiB, so a crowd logging in at once has to queue.
+// A hash takes 64 MiB, so a crowd logging in at once has to queue. The queue is short, so that a crowd holds no
+// thread for long and a caller is told to come back instead.
 class HashingTurn {
 public:
     HashingTurn() {
         startSodium();
+        if (queued_.fetch_add(1) >= kTurns + kWaiting) {
+            queued_.fetch_sub(1);
+            throw Postponement("服务器繁忙，请稍后再试");
+        }
         turns_.acquire();
     }
-    ~HashingTurn() { turns_.release(); }
+    ~HashingTurn() {
+        turns_.release();
+        queued_.fetch_sub(1);
+    }
 
 private:
-    static inline std::counting_semaphore<> turns_{4};
+    static constexpr int kTurns = 4;
+    static constexpr int kWaiting = 8;
+
+    static inline std::counting_semaphore<> turns_{kTurns};
+    static inline std::atomic<int> queued_{0}; // hashing or waiting
 };
 
 std::string toHex(const Bytes128& bytes) {

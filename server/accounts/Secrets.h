@@ -10,7 +10,8 @@ enum class PasswordCost {
     Minimal, // for tests
 };
 
-// Salted, slow hashes. Safe on any thread; keep them off the one that serves the game.
+// Salted, slow hashes. Safe on any thread; keep them off the one that serves the game. When too many are waiting, they
+// refuse with a Postponement.
 std::string hashPassword(std::string_view password, PasswordCost cost);
 bool verifyPassword(const std::string& hash, std::string_view password);
 

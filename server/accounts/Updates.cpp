@@ -33,11 +33,11 @@ Json::Value loadRelease(const std::filesystem::path& folder) {
 
 void serveUpdates(HttpListener& http, const std::string& folder) {
     http.serveFiles("updates", folder);
-    http.onGet("checkVersion", [release = loadRelease(folder)](Request request, const std::string& host) {
+    http.onGet("checkVersion", [release = loadRelease(folder)](Request request, const HttpCaller& caller) {
         if (release.isNull() || request["versionId"].text(kMaxVersionBytes) == release["newVersion"].asString())
             return JsonObject{{"publishTyp", kNothingPublished}, {"publish", false}}.value();
         Json::Value offer = release;
-        offer["download"] = HttpListener::urlOf(host, "updates/" + release["file"].asString());
+        offer["download"] = HttpListener::urlOf(caller.host, "updates/" + release["file"].asString());
         return offer;
     });
 }

@@ -1,5 +1,7 @@
 #include "server/storage/Database.h"
 
+#include "server/storage/Backups.h"
+
 #include <sqlite3.h>
 
 #include <stdexcept>
@@ -25,6 +27,10 @@ constexpr const char* kSchema = R"(
     PRAGMA user_version = 1;
     COMMIT;
 )";
+
+struct Damaged : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 int bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
     if (const auto* number = std::get_if<std::int64_t>(&parameter))
@@ -56,6 +62,8 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const {
 Database::Database(const std::string& path) {
     try {
         open(path);
+    } catch (const Damaged& error) {
+        throw std::runtime_error("cannot use the database " + path + ": " + error.what() + "; " + restoreAdvice(path));
     } catch (const std::runtime_error& error) {
         throw std::runtime_error("cannot use the database " + path + ": " + error.what());
     }
@@ -71,7 +79,7 @@ void Database::open(const std::string& path) {
 
     // Records are cached in memory, so a second server on the same file would undo this one's work.
     runScript("PRAGMA locking_mode = EXCLUSIVE");
-    if (run("PRAGMA quick_check(1)").at(0).at(0) != "ok") throw std::runtime_error("it is damaged");
+    if (run("PRAGMA quick_check(1)").at(0).at(0) != "ok") throw Damaged("it is damaged");
     const bool isNew = run("SELECT 1 FROM sqlite_schema").empty();
     if (!isNew && run("PRAGMA user_version").at(0).at(0) != kSchemaVersion)
         throw std::runtime_error("it was written by another version of the server");
@@ -117,8 +125,9 @@ sqlite3_stmt* Database::prepared(const char* sql) {
 }
 
 void Database::fail() const {
-    if (sqlite3_errcode(connection_.get()) == SQLITE_BUSY)
-        throw std::runtime_error("it is locked; is Orvane running already?");
+    const int code = sqlite3_errcode(connection_.get());
+    if (code == SQLITE_BUSY) throw std::runtime_error("it is locked; is Orvane running already?");
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw Damaged(sqlite3_errmsg(connection_.get()));
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }
 

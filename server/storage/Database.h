@@ -21,7 +21,8 @@ public:
     using Parameter = std::variant<std::int64_t, std::string_view>;
     using Row = std::vector<std::string>;
 
-    // Creates a missing file. One that is damaged, in use, or of another schema is refused and left untouched.
+    // Creates a missing file. One that is damaged, in use, or of another schema is refused and left untouched; for one
+    // that is damaged, the refusal names the backup to put back.
     explicit Database(const std::string& path);
     ~Database();
 
@@ -31,6 +32,9 @@ public:
     void begin() { run("BEGIN"); }
     void commit() { run("COMMIT"); }
     void rollBack() noexcept;
+
+    // For the online backup, between transactions.
+    sqlite3* handle() { return connection_.get(); }
 
 private:
     struct Closer {

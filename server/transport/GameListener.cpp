@@ -19,6 +19,8 @@ using namespace std::chrono_literals;
 constexpr auto kSilenceLimit = 60s; // a game sends a heartbeat every 5 s
 constexpr auto kLinger = 1s;
 constexpr std::size_t kMaxUnsentBytes = 1 << 20;
+// A buffer that has served its frames is let go once it has grown past this.
+constexpr int kKeptBufferBytes = 1024;
 
 } // namespace
 
@@ -27,8 +29,13 @@ public:
     Connection(tcp::socket socket, GameListener& listener)
         : socket_(std::move(socket)), deadline_(socket_.get_executor()), listener_(listener) {}
 
-    void start() {
-        endIn(kSilenceLimit);
+    // Takes its place in the intake, or ends at once when there is none.
+    void start(const asio::ip::address& from) {
+        place_ = listener_.intake_.admit(from, [connection = weak_from_this()] {
+            if (const auto self = connection.lock()) self->end();
+        });
+        if (!place_) return end();
+        endIn(listener_.intake_.limits().loginPatience); // frames before the login do not extend it
         read();
     }
 
@@ -53,6 +60,7 @@ private:
     void read() {
         socket_.async_wait(tcp::socket::wait_read, [this, self = shared_from_this()](asio::error_code error) {
             if (error) return end();
+            makeRoom(std::max<std::size_t>(socket_.available(error), 1));
             const int position = received_.getPosition();
             const auto room = asio::buffer(received_.getBuffer() + position, received_.remaining());
             socket_.non_blocking(true, error);
@@ -70,16 +78,32 @@ private:
         serving_ = request != nullptr;
         if (!request) return awaitMoreBytes();
 
-        endIn(kSilenceLimit);
+        if (!place_->isLoggingIn()) endIn(kSilenceLimit);
         listener_.dispatcher_.onFrame(*this, *request);
+        if (closing_) return;
+        if (place_->isLoggingIn() && playerId != kAnonymous) {
+            place_->leave();
+            endIn(kSilenceLimit);
+        }
         asio::post(socket_.get_executor(), [self = shared_from_this()] { self->serveNextFrame(); });
     }
 
     void awaitMoreBytes() {
         const bool broken = Message::peek(received_) == Message::Next::Broken;
         received_.compact();
-        if (broken || received_.remaining() == 0) return close();
+        if (broken || received_.getPosition() == Message::kMaxFrameSize) return close();
+        if (received_.getPosition() == 0 && received_.getCapacity() > kKeptBufferBytes) received_ = ByteBuffer(0);
         read();
+    }
+
+    // The buffer grows with what arrives, up to a whole frame.
+    void makeRoom(std::size_t arriving) {
+        const int used = received_.getPosition();
+        const int needed = static_cast<int>(std::min<std::size_t>(used + arriving, Message::kMaxFrameSize));
+        if (needed <= received_.getCapacity()) return;
+        ByteBuffer grown(std::min(Message::kMaxFrameSize, std::max(needed, 2 * received_.getCapacity())));
+        grown.put(received_.getBuffer(), 0, used);
+        received_ = std::move(grown);
     }
 
     void write() {
@@ -92,7 +116,7 @@ private:
                           });
     }
 
-    void endIn(std::chrono::seconds delay) {
+    void endIn(std::chrono::milliseconds delay) {
         deadline_.expires_after(delay);
         deadline_.async_wait([self = shared_from_this()](asio::error_code cancelled) {
             if (!cancelled) self->end();
@@ -106,24 +130,30 @@ private:
         deadline_.cancel();
         listener_.dispatcher_.onClosed(*this);
         listener_.connections_.erase(shared_from_this());
+        place_.reset();
     }
 
     tcp::socket socket_;
     asio::steady_timer deadline_;
     GameListener& listener_;
-    ByteBuffer received_{Message::kMaxFrameSize};
+    std::unique_ptr<Intake::Place> place_;
+    ByteBuffer received_{0};
     std::string sending_; // the write under way
     std::string unsent_;
     bool serving_ = false;
     bool closing_ = false;
 };
 
-GameListener::GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher)
-    : acceptor_(io.get_executor(), address, port, "games"), dispatcher_(dispatcher) {
+GameListener::GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher,
+                           const IntakeLimits& limits)
+    : acceptor_(io.get_executor(), address, port, "games"), dispatcher_(dispatcher), intake_(limits) {
     acceptor_.start([this](tcp::socket socket) {
+        asio::error_code error;
+        const asio::ip::address from = socket.remote_endpoint(error).address();
+        if (error) return;
         const auto connection = std::make_shared<Connection>(std::move(socket), *this);
         connections_.insert(connection);
-        connection->start();
+        connection->start(from);
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/transport/Acceptor.h"
+#include "server/transport/Intake.h"
 
 #include <asio/io_context.hpp>
 
@@ -15,7 +16,8 @@ class Dispatcher;
 // The Server owns it, and runs no more handlers once it is destroyed.
 class GameListener {
 public:
-    GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher);
+    GameListener(asio::io_context& io, const std::string& address, int port, Dispatcher& dispatcher,
+                 const IntakeLimits& limits);
     ~GameListener();
 
     int port() const { return acceptor_.port(); }
@@ -26,6 +28,7 @@ private:
 
     Acceptor acceptor_;
     Dispatcher& dispatcher_;
+    Intake intake_;
     std::set<std::shared_ptr<Connection>> connections_;
 };
 

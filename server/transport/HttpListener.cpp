@@ -15,13 +15,21 @@ const std::string kRoot = "/orvaneU8/game/";
 constexpr std::string_view kBodyPrefix = "data=";
 constexpr std::size_t kMaxBodyBytes = 8192;
 
+// Tells a caller who is to wait how long, and HttpSockets to make it wait that long.
+constexpr const char* kRetryAfter = "Retry-After";
+
 void answer(const httplib::Request& request, std::string_view json, const HttpListener::Handler& handler,
             httplib::Response& response) {
     Json::Value data;
     const auto refused = refusalOf(request.path, [&] {
         const auto body = parseJson(json);
         require(body.has_value(), "请求格式错误");
-        data = handler(Request(*body), request.get_header_value("Host"));
+        try {
+            data = handler(Request(*body), {request.get_header_value("Host"), request.remote_addr});
+        } catch (const Postponement&) {
+            response.set_header(kRetryAfter, std::to_string(HttpSockets::kPostponement.count()));
+            throw;
+        }
     });
     response.set_content(writeJson(refused ? *refused : success(std::move(data))), "application/json; charset=utf-8");
 }
@@ -49,12 +57,13 @@ struct MemoryStream final : httplib::Stream {
         written.append(bytes, size);
         return static_cast<ssize_t>(size);
     }
-    void get_remote_ip_and_port(std::string&, int&) const override {}
+    void get_remote_ip_and_port(std::string& ip, int&) const override { ip = network; }
     void get_local_ip_and_port(std::string&, int&) const override {}
     socket_t socket() const override { return INVALID_SOCKET; }
 
     std::string_view unread;
     std::string written;
+    std::string network;
 };
 
 } // namespace
@@ -67,18 +76,22 @@ public:
         set_pre_routing_handler(turnAwayUnbounded);
     }
 
-    std::string respondTo(std::string_view request) {
+    HttpSockets::Reply respondTo(std::string_view request, const std::string& network) {
         MemoryStream stream;
         stream.unread = request;
+        stream.network = network;
         bool closed = false;
         process_request(stream, /*close_connection=*/true, closed, nullptr);
-        return std::move(stream.written);
+        const std::string_view head = std::string_view(stream.written).substr(0, stream.written.find("\r\n\r\n"));
+        const bool isPostponed = head.find("\r\n" + std::string(kRetryAfter) + ":") != std::string_view::npos;
+        return {std::move(stream.written), isPostponed};
     }
 };
 
-HttpListener::HttpListener(const std::string& address, int port)
+HttpListener::HttpListener(const std::string& address, int port, const IntakeLimits& limits)
     : router_(std::make_unique<Router>()),
-      sockets_(std::make_unique<HttpSockets>(address, port, std::bind_front(&Router::respondTo, router_.get()))) {}
+      sockets_(
+          std::make_unique<HttpSockets>(address, port, limits, std::bind_front(&Router::respondTo, router_.get()))) {}
 
 HttpListener::~HttpListener() = default;
 

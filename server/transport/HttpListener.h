@@ -10,16 +10,22 @@ namespace orvane::server {
 
 class HttpSockets;
 class Request;
+struct IntakeLimits;
+
+// Who asks: "name:port" as the caller addressed this server, and the network it calls from (see networkOf).
+struct HttpCaller {
+    std::string host;
+    std::string network;
+};
 
 // The central server's HTTP side: everything under /orvaneU8/game/. Handlers run on its own threads, several at
-// once. They return the reply's "data" or refuse. The Server owns it.
+// once. They return the reply's "data" or refuse; a Postponement is answered after a pause. The Server owns it.
 class HttpListener {
 public:
-    // `host` is "name:port" as the caller addressed this server.
-    using Handler = std::function<Json::Value(Request request, const std::string& host)>;
+    using Handler = std::function<Json::Value(Request request, const HttpCaller& caller)>;
 
     // Takes the port; throws when it cannot.
-    HttpListener(const std::string& address, int port);
+    HttpListener(const std::string& address, int port, const IntakeLimits& limits);
     ~HttpListener();
 
     // The body is "data=" and raw JSON.

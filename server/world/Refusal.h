@@ -10,6 +10,11 @@ struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A refusal that asks the caller to wait before trying again. Over HTTP, its answer leaves after a pause.
+struct Postponement : Refusal {
+    using Refusal::Refusal;
+};
+
 [[noreturn]] inline void refuse(const std::string& reason) {
     throw Refusal(reason);
 }

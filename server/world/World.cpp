@@ -2,10 +2,9 @@
 
 #include "game/framework/utils/UnitBase.h"
 #include "server/Server.h"
+#include "server/storage/Backups.h"
 #include "server/world/Envelope.h"
 #include "server/world/Player.h"
-
-#include <filesystem>
 
 namespace orvane::server {
 namespace {
@@ -16,21 +15,12 @@ struct Calendar {
     void fields(auto& field) { field("lastDay", lastDay); }
 };
 
-std::string databasePath(const std::string& dataDirectory) {
-    const auto folder = std::filesystem::path(dataDirectory) / "server";
-    std::error_code error;
-    if (std::filesystem::create_directories(folder, error))
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
-    if (error) throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());
-    return folder / "world.db";
-}
-
 } // namespace
 
 World::World(const ServerOptions& options, Rules rules)
     : settings_(options.settings), clock_(options.clock), rules_(std::move(rules)),
       tables_(options.assetsDirectory, settings_.teaKey), random_(options.randomSeed.value_or(std::random_device{}())),
-      database_(databasePath(options.dataDirectory)), codec_(settings_.teaKey) {
+      database_(worldDatabasePath(options.dataDirectory)), codec_(settings_.teaKey) {
     UnitBase::getInstance()->initData(tables_["UNIT"]);
     startDay();
 }

@@ -69,6 +69,17 @@ TEST_F(Accounts, BadCredentialsAreRefused) {
     EXPECT_THAT(stored, Not(HasSubstr(MD5Checksum::GetMD5OfString("stargazersecret"))));
 }
 
+// Each sign-up takes a slow hash, so one address may not make accounts as fast as it likes.
+TEST_F(Accounts, SignUpsAreRationedByAddress) {
+    WireClient crowd(server);
+    crowd.localAddress = "127.0.6.1";
+    for (int i = 0; i < 10; ++i)
+        ASSERT_TRUE(crowd.signUp("crowd_" + std::to_string(i), "secret").ok()) << i;
+    EXPECT_EQ(crowd.signUp("crowd_x", "secret").message(), "注册过于频繁，请稍后再试");
+    EXPECT_EQ(crowd.post("regTasteUser", WireClient::credentials("", "x")).message(), "注册过于频繁，请稍后再试");
+    EXPECT_TRUE(WireClient(server).signUp("elsewhere", "secret").ok());
+}
+
 TEST_F(Accounts, OnlyATokensOwnerIsServed) {
     WireClient& victim = enter({.gold = 1000});
     WireClient thief(server);

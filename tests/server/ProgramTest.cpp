@@ -1,10 +1,6 @@
 #include "game/framework/utils/FileBytes.h"
-#include "game/framework/utils/Installation.h"
 #include "tests/server/ServerFixture.h"
-
-#include <signal.h>
-
-#include <fstream>
+#include "tests/server/ServerProgram.h"
 
 namespace orvane::test {
 namespace {
@@ -12,43 +8,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-// The real program, in a process of its own.
-class ServerProgram {
-public:
-    explicit ServerProgram(const TempFolder& data, int httpPort = 0, int gamePort = 0) {
-        const std::string command = "echo $$; exec '" + installation::root().string() + "/bin/orvane-server' --data '" +
-                                    data.path() + "' --http-port " + std::to_string(httpPort) + " --game-port " +
-                                    std::to_string(gamePort) + " 2>&1";
-        output_ = popen(command.c_str(), "r");
-        process_ = std::stoi(readLine());
-        firstLine = readLine();
-        std::sscanf(firstLine.c_str(), "listening http=%d game=%d", &this->httpPort, &this->gamePort);
-    }
-    ~ServerProgram() {
-        if (output_) end(SIGKILL);
-    }
-
-    // Gives the wait status; signal 0 only waits.
-    int end(int signal) {
-        kill(process_, signal);
-        EXPECT_EQ(readLine(), "");
-        return pclose(std::exchange(output_, nullptr));
-    }
-
-    std::string firstLine;
-    int httpPort = 0;
-    int gamePort = 0;
-
-private:
-    std::string readLine() {
-        char line[512];
-        return std::fgets(line, sizeof line, output_) ? line : "";
-    }
-
-    std::FILE* output_;
-    pid_t process_;
-};
 
 void expectFailedStart(ServerProgram&& program, const char* reason) {
     ASSERT_THAT(program.firstLine, AllOf(StartsWith("orvane-server: "), HasSubstr(reason)));

@@ -60,10 +60,12 @@ const Settings& TestServer::settings() {
     return built;
 }
 
-TestServer::TestServer()
+TestServer::TestServer(const server::IntakeLimits& limits, bool keepsBackups)
     : options_{.settings = settings(),
                .assetsDirectory = installation::assetsDirectory(),
                .dataDirectory = folder_.path("data"),
+               .intake = limits,
+               .keepsBackups = keepsBackups,
                .passwordCost = PasswordCost::Minimal,
                .randomSeed = kRandomSeed} {
     options_.clock->set(startTime());

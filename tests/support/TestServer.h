@@ -45,7 +45,11 @@ public:
     // The keys that the build made.
     static const Settings& settings();
 
-    TestServer();
+    // Every client of a test calls from 127.0.0.1, so by default one address may hold any number of connections.
+    static constexpr server::IntakeLimits kTestLimits{.perAddress = 1 << 20};
+
+    // Backs up the database each hour of its clock only when asked to.
+    explicit TestServer(const server::IntakeLimits& limits = kTestLimits, bool keepsBackups = false);
     ~TestServer();
 
     // Stopping drops every connection; starting again takes the same ports, files and clock.

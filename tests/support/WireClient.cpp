@@ -9,6 +9,7 @@
 #include "game/framework/utils/UnitBase.h"
 #include "server/world/Tables.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -23,12 +24,22 @@ namespace {
 
 constexpr timeval kPatience{.tv_sec = 20};
 
-int connectTo(int port) {
+int connectTo(int port, const std::string& from) {
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &kPatience, sizeof kPatience);
     setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &kPatience, sizeof kPatience);
+    if (!from.empty()) {
+        // The port is chosen at connect(), so that many addresses can share the range of free ports.
+        setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
+        sockaddr_in local{AF_INET, 0, {}};
+        inet_pton(AF_INET, from.c_str(), &local.sin_addr);
+        if (bind(socket, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
+            close(socket);
+            throw std::runtime_error("cannot call from " + from);
+        }
+    }
     const sockaddr_in address{AF_INET, htons(static_cast<std::uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
     if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return socket;
     close(socket);
@@ -72,7 +83,7 @@ WireReply WireClient::post(const std::string& name, const JsonObject& body) cons
         "POST /orvaneU8/game/" + name + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" +
         "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(content.size()) +
         "\r\n\r\n" + content;
-    const int socket = connectTo(httpPort_);
+    const int socket = connectTo(httpPort_, localAddress);
     send(socket, request.data(), request.size(), MSG_NOSIGNAL);
     std::string response;
     char chunk[4096];
@@ -129,7 +140,7 @@ void WireClient::sendText(int messageId, std::string_view text, std::uint32_t se
 }
 
 void WireClient::sendBytes(std::string_view bytes) {
-    if (socket_ < 0) socket_ = connectTo(gamePort_);
+    if (socket_ < 0) socket_ = connectTo(gamePort_, localAddress);
     send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL); // a failure shows as the answer that does not come
 }
 

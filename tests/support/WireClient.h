@@ -62,6 +62,7 @@ public:
     bool awaitClose();
     void disconnect();
 
+    std::string localAddress; // the loopback address to call from; empty: 127.0.0.1
     int userId = 0;
     std::string token;
     Json::Value payload; // the "data" of the last role login
