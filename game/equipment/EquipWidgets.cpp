@@ -62,7 +62,7 @@ void removeHighlight(Node* parent) {
 
 std::vector<int> splitIntoStacks(int amount, int stackSize) {
     std::vector<int> stacks;
-    for (; amount > 0; amount -= stacks.back())
+    for (; amount > 0 && stacks.size() < kMaxStacks; amount -= stacks.back())
         stacks.push_back(stackSize < 1 ? amount : std::min(amount, stackSize));
     return stacks;
 }

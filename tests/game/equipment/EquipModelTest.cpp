@@ -123,6 +123,7 @@ TEST(Stacks, SplitByTheirSizeAndNeverWithoutEnd) {
     EXPECT_THAT(splitIntoStacks(99, 99), ElementsAre(99));
     EXPECT_THAT(splitIntoStacks(0, 99), ElementsAre());
     EXPECT_THAT(splitIntoStacks(7, -1), ElementsAre(7));
+    EXPECT_EQ(splitIntoStacks(2'000'000'000, 1).size(), kMaxStacks);
 }
 
 } // namespace
