@@ -58,5 +58,20 @@ TEST_F(LoginRoad, SuggestionsAreRefilledBeforeTheyRunOut) {
     EXPECT_GT(offered.size(), 15u) << "one batch holds ten";
 }
 
+// The refusal's tip stays through a touch that goes down on the name box and leaves before it is lifted.
+TEST_F(LoginRoad, TheNicknameTipGoesWhenTheBoxIsTapped) {
+    reachServerList();
+    player.tap("知道了").tap("Button_Start").waitFor("Btn_RandomName");
+    const int refused = 0;
+    LoginModel::getInstance()->updateUI(enOBS_PARAM_TYPE_LOGIN::Nickname, &refused);
+    ASSERT_TRUE(player.has("Label_Tips"));
+    player.press("TextField_Name").moveTo({360, 1200}).lift();
+    EXPECT_TRUE(player.has("Label_Tips"));
+    player.press("TextField_Name");
+    EXPECT_TRUE(player.has("Label_Tips"));
+    player.lift();
+    EXPECT_FALSE(player.has("Label_Tips"));
+}
+
 } // namespace
 } // namespace orvane::test
