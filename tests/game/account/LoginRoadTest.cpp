@@ -45,8 +45,13 @@ TEST_F(LoginRoad, PreselectsTheLastServerElseTheNewestInTheBestState) {
     player.tap("知道了").tap("BTN_Server");
     EXPECT_EQ(player.text("ListView_ServerList"), "4区 server 2区 server");
 
+    // A later list without servers takes back the lists and the choice.
     receiveServers({});
     EXPECT_EQ(LoginModel::getInstance()->getDefaultServer(), nullptr);
+    EXPECT_EQ(player.advance(0.1).text("ListView_ServerList"), "");
+    EXPECT_EQ(player.text("ListView_RecentLogin"), "");
+    player.tap("知道了").tap("BTN_Close").tap("Button_Start").waitForText("服务器尚未开启，请关注游戏公告");
+    EXPECT_EQ(player.text("BTN_Server"), "点击换区");
 }
 
 TEST_F(LoginRoad, SuggestionsAreRefilledBeforeTheyRunOut) {
