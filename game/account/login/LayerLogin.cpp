@@ -45,6 +45,12 @@ void LayerLogin::onEnter() {
     password_->setText(password);
 }
 
+void LayerLogin::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    showUpgradeTips(true);
+    onUpgradeDone();
+}
+
 void LayerLogin::checkUpdate() {
     auto* screen = LayerUpgrade::create(this);
     if (!screen) return CustomPop::show("更新模块异常");
