@@ -34,7 +34,7 @@ public:
 protected:
     Widget* createBlank() const override { return create({}); }
     void onClicked() override { touchDownAction(this, TouchEventType::Ended); }
-    void interceptTouch(TouchEventType type, const Touch& /*touch*/) override {
+    void onTouchIntercepted(TouchEventType type, const Touch& /*touch*/) override {
         if (type == TouchEventType::Began) touchDownAction(this, type);
     }
     void onEditingBegan() override;
