@@ -88,7 +88,7 @@ void CustomPop::onEnter() {
 }
 
 void CustomPop::onExit() {
-    ResourceLoader::getInstance()->removeUIResource("UICustomPop");
+    if (ResourceLoader::hasInstance()) ResourceLoader::getInstance()->removeUIResource("UICustomPop");
     ColorLayer::onExit();
 }
 
