@@ -47,7 +47,6 @@ void LayerLogin::onEnter() {
 
 void LayerLogin::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
-    showUpgradeTips(true);
     onUpgradeDone();
 }
 

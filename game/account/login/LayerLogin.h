@@ -17,7 +17,7 @@ public:
 
     bool init() override;
     void onEnter() override;
-    // The check for an update has run before the login screen shows, so its tip is taken down as it goes up.
+    // The check for an update has run before the login screen shows: no tip of it is left, and the login is open.
     void onEnterTransitionDidFinish() override;
 
     // Ways into the hot update, none of which the game takes at present: through the update screen, or through the
