@@ -38,7 +38,10 @@ void showComposeState(Node* root, std::int64_t held, std::int64_t needed);
 void addHighlight(Node* parent, Vec2 position, int z);
 void removeHighlight(Node* parent);
 
-// The amounts in the cells that `amount` pieces fill. Without a proper stack size they share one cell.
+// The amounts in the cells that `amount` pieces fill. Without a proper stack size they share one cell, and the last of
+// kMostCellsOfAStack cells takes what is left: no play gathers that much, and a pack must not lay out millions of
+// cells.
+constexpr int kMostCellsOfAStack = 100;
 std::vector<int> splitIntoStacks(int amount, int stackSize);
 
 } // namespace orvane
