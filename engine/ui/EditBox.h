@@ -26,12 +26,17 @@ public:
     explicit EditBox(Size size = {}) { setContentSize(size); }
 
     void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
-    // Runs when the box is clicked, and opens the keyboard.
-    virtual void touchDownAction(Widget* /*sender*/, TouchEventType /*event*/) { TextField::onClicked(); }
+    // Hears the box's touch as it goes down (Began) and as it is lifted inside (Ended); the lift opens the keyboard.
+    virtual void touchDownAction(Widget* /*sender*/, TouchEventType event) {
+        if (event == TouchEventType::Ended) TextField::onClicked();
+    }
 
 protected:
     Widget* createBlank() const override { return create({}); }
     void onClicked() override { touchDownAction(this, TouchEventType::Ended); }
+    void onTouchIntercepted(TouchEventType type, const Touch& /*touch*/) override {
+        if (type == TouchEventType::Began) touchDownAction(this, type);
+    }
     void onEditingBegan() override;
     void onTextEdited() override;
     void onEditingEnded() override;

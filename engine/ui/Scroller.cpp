@@ -62,7 +62,7 @@ bool Scroller::watch(const Touch& touch) {
     return gesture_ == Gesture::Watched;
 }
 
-void Scroller::interceptTouch(TouchEventType type, const Touch& touch) {
+void Scroller::onTouchIntercepted(TouchEventType type, const Touch& touch) {
     if (gesture_ != Gesture::Watched || (type != TouchEventType::Began && type != TouchEventType::Moved)) return;
     gesture_ = Gesture::Held;
     speed_ = 0;

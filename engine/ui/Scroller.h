@@ -39,7 +39,7 @@ protected:
     // Puts the content there without telling anyone, after its size has changed.
     void reposition(float distance);
 
-    void interceptTouch(TouchEventType type, const Touch& touch) override;
+    void onTouchIntercepted(TouchEventType type, const Touch& touch) override;
     void onContentSizeChanged() override;
 
 private:

@@ -35,7 +35,7 @@ bool Widget::beginTouch(const Touch& touch) {
     touch_ = touch;
     pressAbandoned_ = false;
     setHighlighted(true);
-    forwardTouch(TouchEventType::Began, touch);
+    interceptTouch(TouchEventType::Began, touch);
     report(TouchEventType::Began);
     // Even if the handler has just made this widget untouchable, the touch is still its own.
     listener_->setSwallowTouches(swallows_);
@@ -61,9 +61,9 @@ void Widget::report(TouchEventType type) {
     if (const TouchHandler handler = touchHandler_) handler(this, type);
 }
 
-void Widget::forwardTouch(TouchEventType type, const Touch& touch) {
+void Widget::interceptTouch(TouchEventType type, const Touch& touch) {
     for (Node* node = this; node; node = node->getParent()) {
-        if (auto* widget = dynamic_cast<Widget*>(node)) widget->interceptTouch(type, touch);
+        if (auto* widget = dynamic_cast<Widget*>(node)) widget->onTouchIntercepted(type, touch);
     }
 }
 

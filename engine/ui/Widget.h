@@ -30,7 +30,7 @@ public:
     // The latest touch that this widget took.
     const Touch& getTouch() const { return touch_; }
     // Lets the scrolling views round this widget follow a touch; a raw listener calls it to hand a swipe over.
-    void forwardTouch(TouchEventType type, const Touch& touch);
+    void interceptTouch(TouchEventType type, const Touch& touch);
     // Turns the current touch into one that will not click.
     void abandonPress();
 
@@ -79,7 +79,7 @@ protected:
     // Runs before the handler hears of a click.
     virtual void onClicked() {}
     // A touch that this widget or a descendant took or forwarded.
-    virtual void interceptTouch(TouchEventType /*type*/, const Touch& /*touch*/) {}
+    virtual void onTouchIntercepted(TouchEventType /*type*/, const Touch& /*touch*/) {}
 
     // To be called when what the widget shows has changed its size.
     virtual void refreshSize();

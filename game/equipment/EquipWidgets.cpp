@@ -62,8 +62,10 @@ void removeHighlight(Node* parent) {
 
 std::vector<int> splitIntoStacks(int amount, int stackSize) {
     std::vector<int> stacks;
-    for (; amount > 0 && stacks.size() < kMaxStacks; amount -= stacks.back())
-        stacks.push_back(stackSize < 1 ? amount : std::min(amount, stackSize));
+    for (; amount > 0; amount -= stacks.back()) {
+        const bool isLast = stackSize < 1 || std::ssize(stacks) + 1 == kMostCellsOfAStack;
+        stacks.push_back(isLast ? amount : std::min(amount, stackSize));
+    }
     return stacks;
 }
 

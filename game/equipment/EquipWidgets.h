@@ -38,10 +38,10 @@ void showComposeState(Node* root, std::int64_t held, std::int64_t needed);
 void addHighlight(Node* parent, Vec2 position, int z);
 void removeHighlight(Node* parent);
 
-// The amounts in the cells that `amount` pieces fill, kMaxStacks at most: a pack holds far fewer, so a larger amount
-// can only come from a damaged reply, and must not build cells without end. Without a proper stack size they share one
-// cell.
-constexpr std::size_t kMaxStacks = 1'000;
+// The amounts in the cells that `amount` pieces fill. Without a proper stack size they share one cell, and the last of
+// kMostCellsOfAStack cells takes what is left: no play gathers that much, and a pack must not lay out millions of
+// cells.
+constexpr int kMostCellsOfAStack = 100;
 std::vector<int> splitIntoStacks(int amount, int stackSize);
 
 } // namespace orvane

@@ -5,7 +5,6 @@
 #include "game/equipment/EquipWidgets.h"
 #include "game/framework/Screen.h"
 #include "game/framework/data/DataManager.h"
-#include "game/framework/data/ItemIds.h"
 #include "game/framework/ui/CustomButton.h"
 
 namespace orvane {
@@ -14,13 +13,6 @@ namespace {
 constexpr int kShadeOpacity = 156;
 constexpr TextStyle kAmount{font::Number, 22, colors::kWhite, Outline{colors::kBlack, 4}};
 constexpr TextStyle kHeading{font::Body, 32, kHeadingColor, Outline{colors::kWhite, 4}};
-
-// Pieces of equipment are entries of their own, whereas a material lies in one stack.
-int countOwned(int templateId, const RowData& row) {
-    EquipModel* model = EquipModel::getInstance();
-    const bool stacks = row.getIntData("itemTyp") == item::Material;
-    return stacks ? model->getEquipFragNum(templateId) : model->getSameEquipNum(templateId);
-}
 
 } // namespace
 
@@ -51,7 +43,8 @@ void FragmentInfoLayer::showResult(const tagTOOL_INFO* stack) {
     const RowData* result = DataManager::getInstance()->searchToolById(stack->outputItem);
     styleText(block, "Label_ItemName", kInkStyle, result ? result->getStringData("itemName") : "");
     styleText(block, "Label_ItemNumber", kInkStyle,
-              result ? StringFormat::format("(%d)", countOwned(stack->outputItem, *result)) : "");
+              result ? StringFormat::format("(%d)", EquipModel::getInstance()->getSameEquipNum(stack->outputItem))
+                     : "");
 }
 
 void FragmentInfoLayer::onBtnComClicked(int templateId) {

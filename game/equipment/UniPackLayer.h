@@ -36,6 +36,8 @@ private:
     Size cellSizeForTable(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
     void scrollViewDidScroll(TableView* table) override;
+    // A row's own widgets take its taps.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
 
     UNI_PACK_OPEN_TYPE type_;
     ToolAction onSelect_;

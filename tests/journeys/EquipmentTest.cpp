@@ -165,7 +165,7 @@ TEST_F(Equipment, ThePackSplitsStacksOverPagesAndComposesMaterials) {
     ASSERT_EQ(pages.getPageCount(), 2);
     EXPECT_THAT(player.texts("Item_42001#2"), Contains("52"));
     player.tap("Item_42001");
-    EXPECT_EQ(player.text("IMG_BaseInfo/Label_ItemNumber"), "(2)");
+    EXPECT_EQ(player.text("IMG_BaseInfo/Label_ItemNumber"), "(1)") << "pack entries of the kind, not the amount";
     player.tap("BTN_Synthesis").swipe("PageView_Item", {-250, 0}).advance(0.5);
     EXPECT_EQ(pages.getCurrentPageIndex(), 1);
     EXPECT_THAT(player.texts("Item_42002"), Contains("3"));

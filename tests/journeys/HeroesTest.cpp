@@ -73,6 +73,11 @@ TEST_F(Heroes, RecruitingGoesInOrderAndSkipsUsedSkins) {
     player.enterGame({.gold = 1e9, .stage = kQuietStage, .heroes = 3}).tap("BTN_Role");
     player.scrollTo("Slot_5", "TableView_Role").screenshot("heroes_closed");
     EXPECT_FALSE(player.node<Widget>("Slot_5/BTN_UnlockConstellation").isTouchEnabled());
+    for (const std::string button : {"BTN_LevelUp", "BTN_10x", "BTN_100x"}) {
+        EXPECT_TRUE(player.has("Slot_5/" + button)) << button;
+        EXPECT_FALSE(player.node<Widget>("Slot_5/" + button).isTouchEnabled()) << button;
+        EXPECT_TRUE(player.node<Widget>("Slot_3/" + button).isTouchEnabled()) << button;
+    }
 
     player.tap("Slot_4/BTN_UnlockConstellation").screenshot("recruit_choice");
     EXPECT_EQ(player.count("BASE_ChoiceConstellation"), 12);

@@ -127,6 +127,11 @@ TEST_F(Accounts, NicknamesAreValidAndUnique) {
     EXPECT_EQ(client.request(msg::Rename, {{"nickName", "a'); --"}})["new_nickname"], "a'); --");
     EXPECT_EQ(enterAgain().payload["name"], "a'); --");
     EXPECT_TRUE(enter().request(msg::Rename, {{"nickName", "北极星"}}).ok());
+
+    // The game's own form of a request: escaped, with a final line feed.
+    WireClient& game = enter();
+    game.sendText(msg::Rename, JsonObject{{"nickName", "天狼星"}}.toText());
+    EXPECT_EQ(game.await(msg::Rename)["new_nickname"], "天狼星");
 }
 
 TEST_F(Accounts, TheCentralServerListsServersAndTakesSignedDeviceReports) {

@@ -45,6 +45,11 @@ void LayerLogin::onEnter() {
     password_->setText(password);
 }
 
+void LayerLogin::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    onUpgradeDone();
+}
+
 void LayerLogin::checkUpdate() {
     auto* screen = LayerUpgrade::create(this);
     if (!screen) return CustomPop::show("更新模块异常");

@@ -17,6 +17,8 @@ public:
 
     bool init() override;
     void onEnter() override;
+    // The check for an update has run before the login screen shows: no tip of it is left, and the login is open.
+    void onEnterTransitionDidFinish() override;
 
     // Ways into the hot update, none of which the game takes at present: through the update screen, or through the
     // host's own check. loginSdk() is for a check that goes straight on to the login.

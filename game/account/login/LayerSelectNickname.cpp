@@ -16,7 +16,9 @@ bool LayerSelectNickname::init() {
     onTap(root, "Btn_Confirm", [this] { confirm(); });
 
     name_ = addLoginInput(root, "TextField_Name", "用户名");
-    name_->addTouchDownActionEventListenerEx([this](Widget*, TouchEventType) { showRefusal(false); });
+    name_->addTouchDownActionEventListenerEx([this](Widget*, TouchEventType event) {
+        if (event == TouchEventType::Ended) showRefusal(false);
+    });
     showRefusal(false);
     return true;
 }

@@ -104,6 +104,14 @@ void LayerServer::updateServerZoneIndex(int highestIndex) {
     allList_->removeAllItems();
     for (const tagServerParam& server : servers_ | std::views::reverse)
         allList_->pushBackItem(createItem(server));
+    if (servers_.empty()) selectNothing();
+}
+
+// No server is left to start: the choice goes, and the start button says so.
+void LayerServer::selectNothing() {
+    chosen_.clear();
+    for (const char* label : {"Label_State", "Label_ServerNum", "Label_ServerName"})
+        setText(serverButton_, label, "");
 }
 
 Widget* LayerServer::createItem(const tagServerParam& server) {

@@ -31,6 +31,7 @@ private:
     void onZoneIndexSelected(int index);
     void updateDefaultServer(const tagServerParam* server = LoginModel::getInstance()->getDefaultServer());
     void selectServer(const tagServerParam& server);
+    void selectNothing();
     void start();
     void loadBoardFunc();
 

@@ -12,7 +12,8 @@ void LoginModel::updateZoneList(const std::vector<tagServerParam>* list) {
     if (!list) return;
     zoneList_ = *list;
     std::ranges::stable_sort(zoneList_, {}, &tagServerParam::index);
-    const int highestIndex = zoneList_.empty() ? -1 : zoneList_.back().index;
+    // Zones count from 1, so 0 says that there is none.
+    const int highestIndex = zoneList_.empty() ? 0 : zoneList_.back().index;
     updateUI(enOBS_PARAM_TYPE_LOGIN::ZoneList, &highestIndex);
 }
 

@@ -80,6 +80,7 @@ float MonsterField::getDirection(EDGE_TYPE edge) {
 
 void MonsterField::generateUIMonster(Monster* monster, Vec2 position, float degrees) {
     UIMonster* view = UIMonster::create(monster);
+    view->setMonsterId(monster->getId());
     view->getBody()->setVelocity(Vec2{std::cos(toRadians(degrees)), std::sin(toRadians(degrees))} * kWalkingSpeed);
     view->placeAt(position);
     view->setVisible(false);

@@ -35,7 +35,6 @@ bool isAutomaticTap(const AbstractSkill& skill) {
 } // namespace
 
 UIMonster::UIMonster(Monster* monster) : monster_(monster) {
-    setName(std::to_string(getMonsterId()));
     setContentSize(kViewSize);
     addActor(ROLE_TYPE::Monster, monster->getTemplateId());
     body_ = PhysicsBody::createBox(kBodySize, kBodyOffset);
@@ -57,8 +56,9 @@ void UIMonster::addGauge(Vec2 position) {
     gauge_->setPercent(0);
 }
 
-int UIMonster::getMonsterId() const {
-    return monster_->getId();
+void UIMonster::setMonsterId(int id) {
+    monsterId_ = id;
+    setName(std::to_string(id));
 }
 
 float UIMonster::getDamagePercent() const {

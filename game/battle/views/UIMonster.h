@@ -20,7 +20,9 @@ public:
     explicit UIMonster(Monster* monster);
 
     Monster* getMonster() const { return monster_; }
-    int getMonsterId() const;
+    // The monster's place in the wave, from 1; the view is named after it.
+    int getMonsterId() const { return monsterId_; }
+    void setMonsterId(int id);
     PhysicsBody* getBody() const { return body_; }
     // True until the death animation has ended.
     bool isLiving() const { return living_; }
@@ -42,6 +44,7 @@ private:
     bool isWalkingUp() const { return direction_.y >= 0; }
 
     RefPtr<Monster> monster_;
+    int monsterId_ = 0;
     PhysicsBody* body_ = nullptr;
     LoadingBar* gauge_ = nullptr;
     Node* numbers_ = nullptr;

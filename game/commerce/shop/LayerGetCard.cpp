@@ -101,8 +101,7 @@ void LayerGetCard::judgeNewCardFunc(int templateId) {
         addChild(LayerGetNewCard::create(templateId), zorder::kTopmost, LayerGetNewCard::kName);
 
     runAction(act::sequence(act::delay(kStepAfterJudging), act::call([this] { pollForNextItem(); }),
-                            act::delay(kStepAfterJudging),
-                            act::call([this] { finished_ = isAllPlaced() && waiting_; })));
+                            act::delay(kStepAfterJudging), act::call([this] { finished_ = isAllPlaced(); })));
 }
 
 void LayerGetCard::pollForNextItem() {

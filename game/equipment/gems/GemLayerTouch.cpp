@@ -59,7 +59,7 @@ void GemLayer::onGemMoved(UIGem* gem, const Touch& touch) {
         gesture_ = swipes ? Gesture::Swipe : Gesture::Drag;
         if (!swipes) beginDrag(gem);
     }
-    if (gesture_ == Gesture::Swipe) gem->forwardTouch(TouchEventType::Moved, touch);
+    if (gesture_ == Gesture::Swipe) gem->interceptTouch(TouchEventType::Moved, touch);
     if (gesture_ == Gesture::Drag && board_->hitTest(touch.location))
         shadow_->setPosition(shadow_->getOriPos() + touch.location - touch.startLocation);
 }
@@ -68,7 +68,7 @@ void GemLayer::onGemReleased(UIGem* gem, const Touch& touch) {
     gem->unschedule(kLongPressKey);
     if (gesture_ == Gesture::Drag) return drop(gem, touch.location);
     gem->setHeld(false);
-    if (gesture_ == Gesture::Swipe) return gem->forwardTouch(TouchEventType::Ended, touch);
+    if (gesture_ == Gesture::Swipe) return gem->interceptTouch(TouchEventType::Ended, touch);
     gem->getIsInlay() || gem->hitTest(touch.location) ? onGemTapped(gem) : clearSelection();
 }
 

@@ -45,6 +45,8 @@ private:
     void updataPlanDataList(Node* panel, const ACTIVITY_DATA_INFO& activity);
     void updataRewardDataListFunc(ListView* list, const ACTIVITY_DATA_INFO& activity, bool toTop);
     void showCountDown(Node* panel, std::string_view caption, std::string_view label, double end);
+    std::function<void(int, ACTIVITY_BUTTON_EVENT)> notifier();
+    void btnAdvanceNotify(int entryNumber, ACTIVITY_BUTTON_EVENT event);
     void btnGoJudgeFunc();
 
     ListView* strip_ = nullptr;

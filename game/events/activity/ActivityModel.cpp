@@ -98,7 +98,7 @@ void ActivityModel::setActDataInfoListFunc(const Activities& activities) {
 }
 
 void ActivityModel::update() {
-    curSerTime_ = LocalTimer::getInstance()->getCurServerTime();
+    setCurSerTime(LocalTimer::getInstance()->getCurServerTime());
     if (!actDataInfoListAdd_.empty()) updataActDataInfoListCur();
     if (latestTime_ != 0 && static_cast<double>(curSerTime_) > latestTime_) scheduler().unschedule(this, kTickerKey);
 }

@@ -43,6 +43,7 @@ public:
     const ACTIVITY_SELF_DATA_INFO& getSelfDataInfo(int activityId) const;
     const ACTIVITY_REWARD_TEMP& getLastReward() const { return lastReward_; }
     std::int64_t getCurSerTime() const { return curSerTime_; }
+    void setCurSerTime(std::int64_t seconds) { curSerTime_ = seconds; }
     FundState getFundState() const;
     // What it takes to buy the growth fund.
     int getVipLimit() const { return vipLimit_; }

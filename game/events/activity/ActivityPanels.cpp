@@ -104,7 +104,7 @@ void ActivityLayer::updataGiftDataList(Node* panel, const ACTIVITY_DATA_INFO& ac
     onTap(panel, "Btn_Buy", [product = gift.amount1, number = gift.activity_Num] {
         ChargeController::getInstance()->sendOrderMsg(product, number);
     });
-    bindClaim(panel->find<Button>("Btn_Get"), gift.activity_Num, activity.activityId, progress.endList.empty());
+    bindClaim(panel->find<Button>("Btn_Get"), gift.activity_Num, progress.endList.empty(), notifier());
     setShown(panel, "Btn_Buy", !isPaid);
     setShown(panel, "Btn_Get", isPaid);
     styleText(panel, "Lab_Time", kGiftPrice, StringFormat::format("仅需%d元", StringFormat::toInt(gift.amount2)));
@@ -133,10 +133,27 @@ void ActivityLayer::showCountDown(Node* panel, std::string_view caption, std::st
 void ActivityLayer::updataRewardDataListFunc(ListView* list, const ACTIVITY_DATA_INFO& activity, bool toTop) {
     list->removeAllItems();
     for (const ACTIVITY_REWARD_DATA_INFO& entry : ActivityModel::getInstance()->getRewardPropList(activity.activityId))
-        list->pushBackItem(activity.stencilType == Discount
-                               ? getActivitySale(entry)
-                               : getActivityItem(activity, entry, [this] { btnGoJudgeFunc(); }));
+        list->pushBackItem(activity.stencilType == Discount ? getActivitySale(entry, notifier())
+                                                            : getActivityItem(activity, entry, notifier()));
     if (toTop) list->jumpToTop();
+}
+
+std::function<void(int, ACTIVITY_BUTTON_EVENT)> ActivityLayer::notifier() {
+    return [this](int entryNumber, ACTIVITY_BUTTON_EVENT event) { btnAdvanceNotify(entryNumber, event); };
+}
+
+// The entry is one of the shown activity's.
+void ActivityLayer::btnAdvanceNotify(int entryNumber, ACTIVITY_BUTTON_EVENT event) {
+    switch (event) {
+    case ACTIVITY_BUTTON_EVENT::Claim:
+        return ActivityController::getInstance()->actEventDataReq(entryNumber, shownId_, event);
+    case ACTIVITY_BUTTON_EVENT::Go: return btnGoJudgeFunc();
+    case ACTIVITY_BUTTON_EVENT::BuyDiscount:
+        for (const ACTIVITY_REWARD_DATA_INFO& entry : ActivityModel::getInstance()->getRewardPropList(shownId_))
+            if (entry.activity_Num == entryNumber) return btnOffSaleJudgeFunc(entry);
+        return;
+    default: return;
+    }
 }
 
 void ActivityLayer::btnGoJudgeFunc() {

@@ -61,12 +61,6 @@ int offSaleLabelFunc(const ACTIVITY_REWARD_DATA_INFO& entry) {
     return entry.amount1 - (bought.contains(entry.activity_Num) ? bought.at(entry.activity_Num) : 0);
 }
 
-void btnOffSaleJudgeFunc(const ACTIVITY_REWARD_DATA_INFO& entry) {
-    if (checkDiamonds(entry.salePrice))
-        ActivityController::getInstance()->actEventDataReq(entry.activity_Num, entry.actId,
-                                                           ACTIVITY_BUTTON_EVENT::BuyDiscount);
-}
-
 Widget* loadRow(std::string_view layout, const ACTIVITY_REWARD_DATA_INFO& entry) {
     Widget* row = loadLayout(layout);
     row->setTag(entry.activity_Num);
@@ -80,6 +74,12 @@ std::string activityPicture(int number, const char* suffix = "") {
 
 } // namespace
 
+void btnOffSaleJudgeFunc(const ACTIVITY_REWARD_DATA_INFO& entry) {
+    if (checkDiamonds(entry.salePrice))
+        ActivityController::getInstance()->actEventDataReq(entry.activity_Num, entry.actId,
+                                                           ACTIVITY_BUTTON_EVENT::BuyDiscount);
+}
+
 void imgAddPicFunc(ImageView* banner, int picture) {
     banner->loadTexture(activityPicture(picture));
 }
@@ -89,7 +89,7 @@ void iconAddPicFunc(Button* icon, int picture) {
 }
 
 Widget* getActivityItem(const ACTIVITY_DATA_INFO& activity, const ACTIVITY_REWARD_DATA_INFO& entry,
-                        std::function<void()> onGo) {
+                        const EntryNotify& notify) {
     using enum ActivityRewardState;
     const ActivityModel* model = ActivityModel::getInstance();
     Widget* row = loadRow("UI_ACTIVITY/UI_ITEM", entry);
@@ -104,15 +104,15 @@ Widget* getActivityItem(const ACTIVITY_DATA_INFO& activity, const ACTIVITY_REWAR
         activity.stencilType == ACTIVITY_STENCIL_TYPE::GrowthFund && model->getFundState() == FundState::OnOffer;
     const ActivityRewardState state = awaitsFund ? NotReached : entry.rewardState;
     const bool leadsToRecharge = state == NotReached && std::ranges::count(kRechargeGoals, activity.activityId) > 0;
-    bindClaim(row->find<Button>("Btn_Get"), entry.activity_Num, activity.activityId, state == Reached);
-    onTap(row, "BTN_Go", std::move(onGo));
+    bindClaim(row->find<Button>("Btn_Get"), entry.activity_Num, state == Reached, notify);
+    onTap(row, "BTN_Go", [notify, number = entry.activity_Num] { notify(number, ACTIVITY_BUTTON_EVENT::Go); });
     setShown(row, "Btn_Get", state != Claimed && !leadsToRecharge);
     setShown(row, "BTN_Go", leadsToRecharge);
     setShown(row, "Img_yilingqu", state == Claimed);
     return row;
 }
 
-Widget* getActivitySale(const ACTIVITY_REWARD_DATA_INFO& entry) {
+Widget* getActivitySale(const ACTIVITY_REWARD_DATA_INFO& entry, const EntryNotify& notify) {
     Widget* row = loadRow("UI_ACTIVITY/UI_SALE", entry);
     styleText(row, "Lab_ItemName_0", kGoodName, firstItemName(entry));
     styleText(row, "Lab_ItemTips", kGoodTips, entry.actInfo);
@@ -124,7 +124,8 @@ Widget* getActivitySale(const ACTIVITY_REWARD_DATA_INFO& entry) {
     const int left = offSaleLabelFunc(entry);
     styleText(row, "Lab_Progress", kStock, "剩余数量:" + std::to_string(left));
     styleText(row, "Lab_SellOut", kSoldOut);
-    onTap(row, "Btn_Get", [entry] { btnOffSaleJudgeFunc(entry); });
+    onTap(row, "Btn_Get",
+          [notify, number = entry.activity_Num] { notify(number, ACTIVITY_BUTTON_EVENT::BuyDiscount); });
     setShown(row, "Lab_Progress", left != 0);
     setShown(row, "Btn_Get", left != 0);
     setShown(row, "Lab_SellOut", left == 0);
@@ -145,10 +146,8 @@ void addPropsItemFunc(Node* holder, const std::vector<ACTIVITY_REWARD_PROPS>& it
     }
 }
 
-void bindClaim(Widget* button, int entryNumber, int activityId, bool usable) {
-    onTap(button, [=] {
-        ActivityController::getInstance()->actEventDataReq(entryNumber, activityId, ACTIVITY_BUTTON_EVENT::Claim);
-    });
+void bindClaim(Widget* button, int entryNumber, bool usable, const EntryNotify& notify) {
+    onTap(button, [notify, entryNumber] { notify(entryNumber, ACTIVITY_BUTTON_EVENT::Claim); });
     setUsable(button, usable);
 }
 

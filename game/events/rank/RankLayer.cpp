@@ -32,7 +32,7 @@ void RankLayer::initUI() {
     onTap(this, "BTN_Close", [this] { removeNextFrame(this); });
     onTap(this, "BTN_Filter", [this] { addChild(RankFilterLayer::create(filter_), kFilterZ, "RankFilterLayer"); });
     for (const Tab& tab : kTabs)
-        onTap(this, tab.button, [this, kind = tab.kind] { setRankAsType(kind, RANK_FILTER_TYPE::None); });
+        onTap(this, tab.button, [this, kind = tab.kind] { btnRankAsClick(kind); });
     initList(find("IMG_RankPanel"), kListHeight, kScrollSeconds);
 }
 
@@ -44,6 +44,11 @@ void RankLayer::onEnter() {
 void RankLayer::onExit() {
     RankModel::getInstance()->clearData();
     TransLayer::onExit();
+}
+
+// A tab keeps the group that is shown.
+void RankLayer::btnRankAsClick(RANK_AS_TYPE kind) {
+    setRankAsType(kind, RANK_FILTER_TYPE::None);
 }
 
 void RankLayer::setRankAsType(RANK_AS_TYPE kind, RANK_FILTER_TYPE filter) {

@@ -19,6 +19,7 @@ public:
 
 private:
     void initUI();
+    void btnRankAsClick(RANK_AS_TYPE kind);
     const Ranking& ranking() const override { return RankModel::getInstance()->getRanking(); }
     UIRankNode* createRow(UIRankNode::Locate onLocate) const override {
         return UIRankNode::create(std::move(onLocate));

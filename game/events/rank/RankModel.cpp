@@ -12,10 +12,10 @@ constexpr float kFreshSeconds = 30;
 
 // What the server leaves out keeps its value.
 void readRow(_rank_node_param& row, JsonView json) {
-    row.rank = json["no"].asInt();
-    row.characterId = json["characterId"].asInt64();
-    row.nickname = json["nickname"].asString();
-    row.skinType = json["skinType"].asInt();
+    row.rank = json["no"].asInt(row.rank);
+    row.characterId = json["characterId"].asInt64(row.characterId);
+    row.nickname = json["nickname"].asString(row.nickname);
+    row.skinType = json["skinType"].asInt(row.skinType);
     row.charm = json["charm"]["value"].asInt64(row.charm);
     if (!json["guankaId"].isNull()) row.stageDays = BarrierModel::getStageDays(json["guankaId"].asInt());
     if (!json["totalAtk"].isNull())
@@ -34,7 +34,8 @@ void RankModel::updateData(JsonView data) {
     RANK_AS_TYPE kind = RANK_AS_TYPE::Damage;
     if (const JsonView own = data["myinfo"]; !own.isNull()) {
         readRow(ranking_.own, own);
-        kind = ranking_.own.rankAsType = own["type"].asEnum<RANK_AS_TYPE>();
+        if (!own["type"].isNull()) ranking_.own.rankAsType = own["type"].asEnum<RANK_AS_TYPE>();
+        kind = ranking_.own.rankAsType;
         ranking_.own.nodeType = UI_RANK_NODE_TYPE::OwnApart;
     }
 

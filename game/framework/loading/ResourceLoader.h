@@ -26,6 +26,8 @@ public:
     void startAsyncLoading(Callback report, bool reportEachImage);
     void clearAsync();
     int getResNumFunc() const { return static_cast<int>(images_.size()); }
+    // A screen's pictures are kept in the cache after it closes, so that the next opening is quick.
+    void removeUIResource(const std::string& /*name*/) {}
 
 private:
     void loadImage();

@@ -32,6 +32,7 @@ public:
     }
 
     const Json::Value& value() const { return value_; }
+    // One line ending in a line feed, non-ASCII as \u escapes: {"id":7}\n
     std::string toText() const;
 
 private:

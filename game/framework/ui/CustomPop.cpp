@@ -1,6 +1,7 @@
 #include "game/framework/ui/CustomPop.h"
 
 #include "game/framework/Screen.h"
+#include "game/framework/loading/ResourceLoader.h"
 
 #include <algorithm>
 #include <numeric>
@@ -112,6 +113,11 @@ void CustomPop::onBtnClicked(CustomRetType result) {
 void CustomPop::onEnter() {
     ColorLayer::onEnter();
     runAction(act::sequence(act::scaleTo(kPopSeconds, kOvershootScale), act::scaleTo(kPopSeconds, kRestScale)));
+}
+
+void CustomPop::onExit() {
+    if (ResourceLoader::hasInstance()) ResourceLoader::getInstance()->removeUIResource("UICustomPop");
+    ColorLayer::onExit();
 }
 
 } // namespace orvane

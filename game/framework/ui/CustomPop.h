@@ -27,6 +27,7 @@ public:
     CustomPop(std::string text, Callback callback, CustomPopType type);
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
 private:
     bool initUI();

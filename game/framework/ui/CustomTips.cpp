@@ -14,7 +14,8 @@ constexpr float kRise = 30;
 constexpr Size kPadding{50, 10};
 constexpr float kScreenMargin = 10;
 
-// Breaks a text that would run off the screen into lines, and gives the height that this adds.
+// Breaks a text that would run off the screen into lines, and gives the height that this adds. A plate as wide as the
+// screen still has its margins, so nothing is clipped.
 float wrapToScreen(Text* label) {
     const float widest = visibleSize().width - kPadding.width - 2 * kScreenMargin;
     const Size oneLine = label->getContentSize();
@@ -52,8 +53,8 @@ void CustomTips::initUI(const std::string& text, const std::string& background, 
     plate->setScale9Enabled(true);
     const Size natural = plate->getContentSize();
     const float textWidth = label->getContentSize().width;
-    // The plate's rounded ends are no place for letters, so it grows before the text reaches them.
-    if (textWidth + kPadding.width > natural.width)
+    // A text that fits the plate leaves it as drawn; a wider one gets a margin on each side.
+    if (textWidth > natural.width)
         plate->setContentSize({textWidth + kPadding.width, natural.height + kPadding.height + extraHeight});
     addCentered(plate, label);
     background_ = plate;

@@ -14,7 +14,8 @@ public:
     static EditBoxEx* replace(TextField* field);
     explicit EditBoxEx(TextField* field);
 
-    // Hears of each tap on the box, after the keyboard has opened. An empty callback keeps the earlier one.
+    // Hears of each touch going down on the box and each lifted inside it, after the box's own handling (a lift opens
+    // the keyboard). An empty callback keeps the earlier one.
     void addTouchDownActionEventListenerEx(TouchHandler callback);
     void touchDownAction(Widget* sender, TouchEventType event) override;
 

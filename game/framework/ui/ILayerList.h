@@ -27,6 +27,8 @@ public:
     Size cellSizeForTable(TableView*) override { return cellSize_; }
     int numberOfCellsInTableView(TableView*) override { return getNumOfNodes(); }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    // Rows handle their own taps; a tap beside their widgets does nothing.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
 
 protected:
     // Null before initViewUI().

@@ -11,10 +11,14 @@ constexpr TextStyle kCharacter{font::Body, 20, {189, 133, 105}};
 constexpr TextStyle kRecruitedName{font::Body, 26, {234, 231, 195}};
 constexpr TextStyle kRecruited{font::Title, 32, {229, 228, 131}, Outline{{147, 115, 81}, 3}};
 
+constexpr const char* kPatternName = "BASE_ChoiceConstellation";
+
 } // namespace
 
-RecruitItem::RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, ChoiceHandler onChosen)
-    : skinType_(skinType), onChosen_(std::move(onChosen)) {
+RecruitItem::RecruitItem(ROLE_APPEND_TYPE skinType, Widget* holder, ChoiceHandler onChosen)
+    : skinType_(skinType), holder_(holder), onChosen_(std::move(onChosen)) {
+    const Widget* pattern = holder ? getUINode()->find<Widget>(kPatternName) : nullptr;
+    if (!pattern) return;
     Widget* base = pattern->clone();
     base->setAnchorPoint(anchor::kBottomLeft);
     base->setPosition({});

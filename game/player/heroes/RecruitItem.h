@@ -8,17 +8,19 @@ namespace orvane {
 
 class RoleAppend;
 
-// A card of the recruit choice, copied from the layout's pattern: a skin, or with kNoSkin the random entry. A skin that
-// some hero already wears is marked so and cannot be chosen.
+// A card of the recruit choice, copied from the pattern "BASE_ChoiceConstellation" that the holder has: a skin, or with
+// kNoSkin the random entry. A skin that some hero already wears is marked so and cannot be chosen.
 class RecruitItem : public Widget {
 public:
     using ChoiceHandler = std::function<void(ROLE_APPEND_TYPE skin)>;
 
-    static RecruitItem* create(ROLE_APPEND_TYPE skin, const Widget* pattern, ChoiceHandler onChosen) {
-        return make<RecruitItem>(skin, pattern, std::move(onChosen));
+    // The holder is the list that the card goes into; it outlives the card.
+    static RecruitItem* create(ROLE_APPEND_TYPE skin, Widget* holder, ChoiceHandler onChosen) {
+        return make<RecruitItem>(skin, holder, std::move(onChosen));
     }
-    RecruitItem(ROLE_APPEND_TYPE skinType, const Widget* pattern, ChoiceHandler onChosen);
+    RecruitItem(ROLE_APPEND_TYPE skinType, Widget* holder, ChoiceHandler onChosen);
 
+    Widget* getUINode() const { return holder_; }
     ROLE_APPEND_TYPE getRoleAppType() const { return skinType_; }
 
 private:
@@ -27,6 +29,7 @@ private:
     void showRecruited(const RoleAppend& skin);
 
     ROLE_APPEND_TYPE skinType_;
+    Widget* holder_;
     ChoiceHandler onChosen_;
 };
 

@@ -36,8 +36,7 @@ void RecruitMainLayer::addCards(ScrollView* view) {
     const Size inner = view->getInnerContainerSize();
 
     for (int i = 0; i < count; ++i) {
-        RecruitItem* card =
-            RecruitItem::create(choices[i], pattern, [this](ROLE_APPEND_TYPE skin) { openRecruit(skin); });
+        RecruitItem* card = RecruitItem::create(choices[i], view, [this](ROLE_APPEND_TYPE skin) { openRecruit(skin); });
         card->setPosition({i % 2 == 0 ? 0 : inner.width - cardSize.width, inner.height - rowHeight * (i / 2 + 1)});
         view->addChild(card);
     }

@@ -155,9 +155,12 @@ void RoleItem::showPortrait() {
 
 void RoleItem::showAdvanceButtons(bool open) {
     const bool skillIsNext = role().willOpenSkill();
-    openSkill_.button->setVisible(open && skillIsNext);
+    openSkill_.button->setVisible(skillIsNext);
     for (Widget* button : {levelUp_.button, tenLevels_, hundredLevels_})
-        button->setVisible(open && !skillIsNext);
+        button->setVisible(!skillIsNext);
+    // A closed hero's card keeps them in sight; they wake with the recruit.
+    for (Widget* button : {openSkill_.button, levelUp_.button, tenLevels_, hundredLevels_})
+        button->setTouchEnabled(open);
     if (skillIsNext)
         showPrice(openSkill_.price, role().getOpenSkillCost(), role().canOpenSkill());
     else

@@ -15,9 +15,11 @@ class RoleItem : public Widget {
 public:
     enum class BTN_ADVANCE_TAG { OpenSkill, OneLevel, TenLevels, HundredLevels, Recruit };
 
-    static RoleItem* create(ROLE_BASE_TYPE type, HeroScreen* screen) { return make<RoleItem>(type, screen); }
-    RoleItem(ROLE_BASE_TYPE type, HeroScreen* screen) : type_(type), screen_(screen) {}
+    static RoleItem* create(ROLE_BASE_TYPE type) { return make<RoleItem>(type); }
+    explicit RoleItem(ROLE_BASE_TYPE type) : type_(type) {}
     bool init() override;
+    // The hero list that the card's screens take over from.
+    void setLayerParent(HeroScreen* screen) { screen_ = screen; }
 
     ROLE_BASE_TYPE getBindRoleType() const { return type_; }
     // Shows another hero.
@@ -58,7 +60,7 @@ private:
     OrvaneRoleBase* hero() const;
 
     ROLE_BASE_TYPE type_;
-    HeroScreen* screen_;
+    HeroScreen* screen_ = nullptr;
     bool portraitVeiled_ = false;
 
     ImageView* portrait_ = nullptr;

@@ -39,6 +39,7 @@ void RoleLayer::initList(Widget* root) {
     Node* place = root->find("ScrollView_Role");
     list_ = CustomTableView::create(this, place->getContentSize());
     list_->setName("TableView_Role");
+    list_->setDelegate(this);
     list_->setPosition(place->getPosition());
     root->addChild(list_);
     place->removeFromParent();
@@ -112,7 +113,9 @@ TableViewCell* RoleLayer::tableCellAtIndex(TableView*, int index) {
         cell->getChildByName<RoleItem>(name)->setBindRoleType(ROLE_BASE_TYPE{index});
     } else {
         cell = TableViewCell::create();
-        cell->addChild(RoleItem::create(ROLE_BASE_TYPE{index}, this), 0, name);
+        RoleItem* card = RoleItem::create(ROLE_BASE_TYPE{index});
+        card->setLayerParent(this);
+        cell->addChild(card, 0, name);
     }
     cell->setName("Slot_" + std::to_string(index));
     return cell;

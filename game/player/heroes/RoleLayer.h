@@ -11,7 +11,7 @@ class RoleItem;
 
 // The hero list: the player's name and total damage above a card for the crystal and one for each hero. It stands in
 // the HUD's holder, and opens scrolled to the slot that it is given.
-class RoleLayer final : public HeroScreen, public Observer, private TableViewDataSource {
+class RoleLayer final : public HeroScreen, public Observer, private TableViewDataSource, private TableViewDelegate {
 public:
     static RoleLayer* create(int type) { return make<RoleLayer>(type); }
     explicit RoleLayer(int type) : HeroScreen(ROLE_BASE_TYPE{type}) {}
@@ -33,6 +33,8 @@ private:
     int numberOfCellsInTableView(TableView* table) override;
     Size cellSizeForTable(TableView* table) override;
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    // The cards take their own taps.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
 
     Text* playerName_ = nullptr;
     Text* totalDamage_ = nullptr;

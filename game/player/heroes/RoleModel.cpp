@@ -72,11 +72,12 @@ void RoleModel::updateData(JsonView data) {
         advance(*role, data);
 }
 
+// A skin that has no record leaves the hero closed and unseen; what the reply says of it still counts.
 void RoleModel::recruit(OrvaneRoleBase& hero, JsonView data) {
-    RoleAppend* skin = getRoleAppendByType(data["skinType"].asInt());
-    if (!skin) return;
-    hero.setAppendRole(skin);
-    hero.setOpenState(true);
+    if (RoleAppend* skin = getRoleAppendByType(data["skinType"].asInt())) {
+        hero.setAppendRole(skin);
+        hero.setOpenState(true);
+    }
     hero.initDataFormServer(data);
     FightModel::getInstance()->setOrvaneOnField(hero.getSkinType());
     notify(HeroRecruited);

@@ -32,19 +32,19 @@ void ChatController::onRecvMessage(int id, const char* json) {
 void ChatController::processSCPushMessageData(const char* json) {
     const Json::Value root = parseJson(json).value_or(Json::Value());
     const JsonView push(root); // it has no envelope
-    CHAT_CONTENT line{.fromId = push["fromid"].asInt(),
-                      .vipLevel = push["vipLevel"].asInt(),
-                      .chatType = push["chattype"].asEnum<CHAT_CHANNEL_TYPE>(),
-                      .area = push["area"].asString(),
-                      .content = push["content"].asString(),
-                      .nickName = push["nickName"].asString()};
-    if (line.fromId == 0 || line.content.empty() || line.nickName.empty()) return;
+    const int fromId = push["fromid"].asInt();
+    const auto channel = push["chattype"].asEnum<CHAT_CHANNEL_TYPE>();
+    const std::string content = push["content"].asString();
+    const std::string nickName = push["nickName"].asString();
+    if (fromId == 0 || content.empty() || nickName.empty()) return;
 
     lastChatTime_ = LocalTimer::getInstance()->getCurServerTime();
-    if (line.chatType == CHAT_CHANNEL_TYPE::World)
-        FriendModel::getInstance()->addWorldChatMessage(std::move(line));
-    else if (line.chatType == CHAT_CHANNEL_TYPE::Area)
-        FriendModel::getInstance()->addRegionalChatMessage(std::move(line));
+    const int vipLevel = push["vipLevel"].asInt();
+    const std::string area = push["area"].asString();
+    if (channel == CHAT_CHANNEL_TYPE::World)
+        FriendModel::getInstance()->addWorldChatMessage(fromId, vipLevel, channel, area, content, nickName, false);
+    else if (channel == CHAT_CHANNEL_TYPE::Area)
+        FriendModel::getInstance()->addRegionalChatMessage(fromId, vipLevel, channel, area, content, nickName, false);
 
     if (view_)
         view_->onRecvChatMessage();
@@ -56,13 +56,9 @@ void ChatController::processNoticeMessageData(const char* json) {
     const Reply reply = accept(json);
     if (!reply) return;
     for (JsonView notice : reply.data()["noticeList"])
-        FriendModel::getInstance()->addSysNotice({.id = notice["id"].asInt(),
-                                                  .type = SysNotice::FromServer,
-                                                  .repMinute = notice["repMinute"].asInt(),
-                                                  .startTime = notice["starttime"].asInt64(),
-                                                  .endTime = notice["endtime"].asInt64(),
-                                                  .title = notice["title"].asString(),
-                                                  .content = notice["content"].asString()});
+        FriendModel::getInstance()->addSysNotice(
+            notice["id"].asInt(), SysNotice::FromServer, notice["repMinute"].asInt(), notice["starttime"].asInt64(),
+            notice["endtime"].asInt64(), notice["title"].asString(), notice["content"].asString());
     if (noticeView_) noticeView_->onRecvNoticeMessage();
 }
 
@@ -70,10 +66,9 @@ void ChatController::processPlayerMessageData(const char* json) {
     const Reply reply = accept(json);
     if (!reply) return;
     const JsonView data = reply.data();
-    FriendModel::getInstance()->addSysNotice(
-        {.type = SysNotice::VipCongratulation,
-         .repMinute = data["repMinute"].asInt(),
-         .content = data["msgtype"].asInt() == kBecameVip ? congratulation(data["msgstr"]) : ""});
+    FriendModel::getInstance()->addSysNotice(0, SysNotice::VipCongratulation, data["repMinute"].asInt(), 0, 0, "",
+                                             data["msgtype"].asInt() == kBecameVip ? congratulation(data["msgstr"])
+                                                                                   : "");
     if (noticeView_) noticeView_->onRecvNoticeMessage();
 }
 

@@ -37,6 +37,35 @@ void measure(CHAT_CONTENT& line, CHAT_MESSAGE_CONTENT place) {
 
 } // namespace
 
+CHAT_CONTENT ChatStore::makeLine(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                                 const std::string& content, const std::string& nickName, bool isRead) {
+    return {.fromId = fromId,
+            .vipLevel = vipLevel,
+            .chatType = chatType,
+            .area = area,
+            .content = content,
+            .nickName = nickName,
+            .isRead = isRead};
+}
+
+void ChatStore::addWorldChatMessage(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                                    const std::string& content, const std::string& nickName, bool isRead) {
+    addWorldChatMessageNode(makeLine(fromId, vipLevel, chatType, area, content, nickName, isRead));
+}
+
+void ChatStore::addRegionalChatMessage(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                                       const std::string& content, const std::string& nickName, bool isRead) {
+    addRegionalChatMessageNode(makeLine(fromId, vipLevel, chatType, area, content, nickName, isRead));
+}
+
+void ChatStore::addWorldChatMessageNode(CHAT_CONTENT line) {
+    add(world_, std::move(line));
+}
+
+void ChatStore::addRegionalChatMessageNode(CHAT_CONTENT line) {
+    add(area_, std::move(line));
+}
+
 void ChatStore::add(Channel& channel, CHAT_CONTENT line) {
     measure(line, CHAT_MESSAGE_CONTENT::Ticker);
     channel.unread.push_back(std::move(line));
@@ -68,7 +97,18 @@ std::string ChatStore::getChatVipIcon(int vipLevel) {
     return ResourceUtils::getVipImgPath(vipLevel >= 0 && vipLevel <= kTopVipBadge ? vipLevel : 0);
 }
 
-void ChatStore::addSysNotice(SysNotice notice) {
+void ChatStore::addSysNotice(int id, int type, int repMinute, std::int64_t startTime, std::int64_t endTime,
+                             const std::string& title, const std::string& content) {
+    addSysNoticeNode({.id = id,
+                      .type = type,
+                      .repMinute = repMinute,
+                      .startTime = startTime,
+                      .endTime = endTime,
+                      .title = title,
+                      .content = content});
+}
+
+void ChatStore::addSysNoticeNode(SysNotice notice) {
     const std::tm* now = getNowTime();
     notice.addTime =
         StringFormat::format("%d-%d-%d %d:%d", now->tm_year, now->tm_mon, now->tm_mday, now->tm_hour, now->tm_min);

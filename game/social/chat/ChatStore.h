@@ -52,8 +52,14 @@ class ChatStore {
 public:
     using Lines = std::vector<CHAT_CONTENT>;
 
-    void addWorldChatMessage(CHAT_CONTENT line) { add(world_, std::move(line)); }
-    void addRegionalChatMessage(CHAT_CONTENT line) { add(area_, std::move(line)); }
+    // A line from its parts; it waits as unread.
+    void addWorldChatMessage(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                             const std::string& content, const std::string& nickName, bool isRead);
+    void addRegionalChatMessage(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                                const std::string& content, const std::string& nickName, bool isRead);
+    // Measures the line for the ticker and queues it as unread.
+    void addWorldChatMessageNode(CHAT_CONTENT line);
+    void addRegionalChatMessageNode(CHAT_CONTENT line);
 
     // Moves the channel's oldest unread line, or all of them, to the shown ones.
     void upDateChatMessages(CHAT_CHANNEL_TYPE type) { show(type, 1); }
@@ -75,8 +81,12 @@ public:
     void clearRegionalChatMessages() { area_.shown.clear(); }
     void clearRegionalChatMessagesNotRead() { area_.unread.clear(); }
 
-    // Notices of any other type than the two known ones are dropped.
-    void addSysNotice(SysNotice notice);
+    // A notice from its parts, not yet marked.
+    void addSysNotice(int id, int type, int repMinute, std::int64_t startTime, std::int64_t endTime,
+                      const std::string& title, const std::string& content);
+    // Stamps the notice with the device's time and queues it: a congratulation at the back, a server notice at the
+    // front. Notices of any other type are dropped.
+    void addSysNoticeNode(SysNotice notice);
     // Drops the notices that are not valid now. The first of the rest stays queued; null when there is none.
     const SysNotice* getNextSysNotice();
 
@@ -99,6 +109,8 @@ private:
 
     Channel& channel(CHAT_CHANNEL_TYPE type) { return type == CHAT_CHANNEL_TYPE::World ? world_ : area_; }
     static void add(Channel& channel, CHAT_CONTENT line);
+    static CHAT_CONTENT makeLine(int fromId, int vipLevel, CHAT_CHANNEL_TYPE chatType, const std::string& area,
+                                 const std::string& content, const std::string& nickName, bool isRead);
     void show(CHAT_CHANNEL_TYPE type, std::size_t count);
 
     Channel world_;

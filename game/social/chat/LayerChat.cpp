@@ -111,12 +111,7 @@ void LayerChat::initList() {
     scrollBar_->setVisible(false);
 
     styleText(this, "Label_num", kBadge);
-    badge_ = onTap(this, "IMG_BaseTips", [this] {
-        holdNewLines_ = false;
-        store().upDateChatAllMessages(channel_);
-        showNewest();
-        checkUnReadMessage();
-    });
+    badge_ = onTap(this, "IMG_BaseTips", [this] { onBtnNotify(); });
 }
 
 void LayerChat::initInput() {
@@ -173,7 +168,7 @@ void LayerChat::switchState(CHAT_CHANNEL_TYPE channel) {
     showTabs();
     input_.clear();
     hideTips();
-    checkUnReadMessage();
+    updateCheckBtnState();
     if (channel == CHAT_CHANNEL_TYPE::World) return showNewest();
 
     // The list owns the label, and drops it with the next line of this channel.
@@ -211,7 +206,7 @@ void LayerChat::onRecvChatMessage() {
         store().upDateChatMessages(channel_);
         showNewest();
     }
-    checkUnReadMessage();
+    updateCheckBtnState();
 }
 
 // The ticker shows the lines that came since it was last drawn.
@@ -264,7 +259,7 @@ void LayerChat::onScrollViewEvent() {
         store().upDateWorldChatMessages();
         scheduleOnce("LayerChat::letLineIn", [this] {
             updateChatContent();
-            checkUnReadMessage();
+            checkWorldUnReadMessage();
         });
     }
 }
@@ -276,8 +271,33 @@ void LayerChat::updateScrollBar() {
     scrollBar_->setScrollBarPercentY(list_->getScrolledPercent());
 }
 
-void LayerChat::checkUnReadMessage() {
-    const int unread = store().getChatMessageNotReadCount(channel_);
+// Brings the open panel's badge up to date. Unlike a channel switch, a line that arrives leaves the input as it is:
+// the player may be typing.
+void LayerChat::updateCheckBtnState() {
+    if (!isOpen_) return;
+    if (channel_ == CHAT_CHANNEL_TYPE::World)
+        checkWorldUnReadMessage();
+    else
+        checkRegionalUnReadMessage();
+}
+
+void LayerChat::checkWorldUnReadMessage() {
+    showUnreadCount(store().getWorldChatMessageNotReadCount());
+}
+
+void LayerChat::checkRegionalUnReadMessage() {
+    showUnreadCount(store().getRegionalChatMessageNotReadCount());
+}
+
+// The badge lets every waiting line in.
+void LayerChat::onBtnNotify() {
+    holdNewLines_ = false;
+    store().upDateChatAllMessages(channel_);
+    showNewest();
+    badge_->setVisible(false);
+}
+
+void LayerChat::showUnreadCount(int unread) {
     badge_->setVisible(isOpen_ && unread > 0);
     setText(badge_, "Label_num", unread > kMaxBadgeCount ? "99+" : std::to_string(unread));
 }
@@ -292,10 +312,12 @@ void LayerChat::onBtnChatClicked(const Node& line, int characterId, const std::s
     const Vec2 top = line.convertToWorldSpace(line.getContentSize().at(anchor::kTopLeft));
     tips->setPosition(kTipsPlace.x, tips->getParent()->convertToNodeSpace(top).y + kTipsPlace.y);
     tips->setVisible(true);
-    onTap(strangerTips_, "BTN_MakeFriend", [this, characterId, nickName] {
-        hideTips();
-        runningScene()->addChild(LayerApplyFriend::create(characterId, nickName), LayerApplyFriend::kZOrder);
-    });
+    onTap(strangerTips_, "BTN_MakeFriend", [this, characterId, nickName] { onBtnClickWithId(characterId, nickName); });
+}
+
+void LayerChat::onBtnClickWithId(int characterId, const std::string& nickName) {
+    hideTips();
+    runningScene()->addChild(LayerApplyFriend::create(characterId, nickName), LayerApplyFriend::kZOrder);
 }
 
 void LayerChat::hideTips() {

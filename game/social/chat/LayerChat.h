@@ -43,9 +43,14 @@ private:
     void showNewest();
     void onScrollViewEvent();
     void updateScrollBar();
-    void checkUnReadMessage();
+    void updateCheckBtnState();
+    void checkWorldUnReadMessage();
+    void checkRegionalUnReadMessage();
+    void showUnreadCount(int unread);
+    void onBtnNotify();
 
     void onBtnChatClicked(const Node& line, int characterId, const std::string& nickName);
+    void onBtnClickWithId(int characterId, const std::string& nickName);
     void hideTips();
 
     ListView* ticker_ = nullptr;

@@ -17,6 +17,8 @@ public:
     void onEnter() override;
     void showNotice();
     const std::optional<SysNotice>& getCurNotice() const { return curNotice_; }
+    // The step that would roll the notice across the screen; there is nothing on screen to roll.
+    void callBackRollNotice() {}
 
 private:
     void onRecvNoticeMessage() override { showNotice(); }

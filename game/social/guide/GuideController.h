@@ -11,7 +11,11 @@ public:
         send(msg::GuideProgress, {{"chainId", chainId}, {"groupId", groupId}});
     }
 
-    void onRecvMessage(int, const char*) override {}
+    void onRecvMessage(int id, const char* json) override {
+        if (id == msg::GuideProgress) parseGuideProcess(json);
+    }
+    // The reply holds nothing that the tutorial needs.
+    void parseGuideProcess(const char* /*json*/) {}
 };
 
 } // namespace orvane

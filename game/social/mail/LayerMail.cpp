@@ -139,7 +139,7 @@ void LayerMail::setItemByIdx(int index) {
     showHeading(row, mail);
     if (mail.date.size() > kDateBytes) setText(row, "Label_Date", mail.date.substr(0, kDateBytes));
     setShown(row, "IMG_Item", mail.hasUncollectedItems());
-    onTap(row, "ItemBTN_MailListBase", [this, id = mail.id] { openMail(id); });
+    onTap(row, "ItemBTN_MailListBase", [this, id = mail.id] { onBtnCheckMail(id); });
 }
 
 void LayerMail::updateAllItem() {
@@ -162,6 +162,10 @@ void LayerMail::showCount(int count) {
 }
 
 // --- The open mail ---
+
+void LayerMail::onBtnCheckMail(int mailId) {
+    openMail(mailId);
+}
 
 void LayerMail::openMail(int mailId) {
     curMailId_ = mailId;

@@ -29,6 +29,8 @@ private:
     void removeRow(int index);
     void showCount(int count);
 
+    // A row's tap.
+    void onBtnCheckMail(int mailId);
     void openMail(int mailId);
     void showAttachments(const MAIL_INFO& mail);
     void showPopReward();

@@ -162,7 +162,7 @@ TEST_F(Scrolling, ARawListenerDecidesWhetherItsTouchTurnsThePage) {
     gem->addTouchListener({
         .swallow = true,
         .began = [](const Touch&) { return true; },
-        .moved = [&](const Touch& touch) { forwards ? gem->forwardTouch(TouchEventType::Moved, touch) : void(); },
+        .moved = [&](const Touch& touch) { forwards ? gem->interceptTouch(TouchEventType::Moved, touch) : void(); },
     });
     drag(kMiddle, {-150, 0});
     EXPECT_EQ(view->getCurrentPageIndex(), 0);

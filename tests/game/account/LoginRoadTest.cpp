@@ -45,8 +45,13 @@ TEST_F(LoginRoad, PreselectsTheLastServerElseTheNewestInTheBestState) {
     player.tap("知道了").tap("BTN_Server");
     EXPECT_EQ(player.text("ListView_ServerList"), "4区 server 2区 server");
 
+    // A later list without servers takes back the lists and the choice.
     receiveServers({});
     EXPECT_EQ(LoginModel::getInstance()->getDefaultServer(), nullptr);
+    EXPECT_EQ(player.advance(0.1).text("ListView_ServerList"), "");
+    EXPECT_EQ(player.text("ListView_RecentLogin"), "");
+    player.tap("知道了").tap("BTN_Close").tap("Button_Start").waitForText("服务器尚未开启，请关注游戏公告");
+    EXPECT_EQ(player.text("BTN_Server"), "点击换区");
 }
 
 TEST_F(LoginRoad, SuggestionsAreRefilledBeforeTheyRunOut) {
@@ -56,6 +61,21 @@ TEST_F(LoginRoad, SuggestionsAreRefilledBeforeTheyRunOut) {
     for (int offers = 0; offers < 25; ++offers)
         offered.insert(player.tap("Btn_RandomName").text("TextField_Name"));
     EXPECT_GT(offered.size(), 15u) << "one batch holds ten";
+}
+
+// The refusal's tip stays through a touch that goes down on the name box and leaves before it is lifted.
+TEST_F(LoginRoad, TheNicknameTipGoesWhenTheBoxIsTapped) {
+    reachServerList();
+    player.tap("知道了").tap("Button_Start").waitFor("Btn_RandomName");
+    const int refused = 0;
+    LoginModel::getInstance()->updateUI(enOBS_PARAM_TYPE_LOGIN::Nickname, &refused);
+    ASSERT_TRUE(player.has("Label_Tips"));
+    player.press("TextField_Name").moveTo({360, 1200}).lift();
+    EXPECT_TRUE(player.has("Label_Tips"));
+    player.press("TextField_Name");
+    EXPECT_TRUE(player.has("Label_Tips"));
+    player.lift();
+    EXPECT_FALSE(player.has("Label_Tips"));
 }
 
 } // namespace

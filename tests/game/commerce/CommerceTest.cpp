@@ -7,6 +7,7 @@
 #include "game/commerce/shop/ShopController.h"
 #include "game/framework/data/ItemIds.h"
 #include "game/framework/net/Reply.h"
+#include "game/player/items/UIToolItem.h"
 #include "tests/game/framework/ModuleStage.h"
 
 namespace orvane::test {
@@ -96,6 +97,37 @@ TEST_F(Commerce, AResultOfAnySizeCanBeClosed) {
         elapse(0.2f);
         EXPECT_FALSE(shows("result")) << items.size();
     }
+}
+
+// A ten draw is done once its tenth item is in place, even while that item has yet to be looked at.
+TEST_F(Commerce, ATenDrawCanBeClosedOnceItsLastItemIsPlaced) {
+    std::vector items(10, Get_Card_Info{10, 23001});
+    items[8] = {1, 20001}; // a new card, whose reveal holds up the tenth
+    scene->addChild(LayerGetCard::create(items), 0, "result");
+    const std::function<int(const Node&)> icons = [&](const Node& node) {
+        int count = dynamic_cast<const UIToolItem*>(&node) != nullptr;
+        for (const Node* child : node.getChildren())
+            count += icons(*child);
+        return count;
+    };
+    const auto placed = [&] { return icons(*scene->find("result")); };
+    const auto elapseUntil = [&](auto done) {
+        for (int step = 0; step < 200 && !done(); ++step)
+            elapse(0.0625f);
+        ASSERT_TRUE(done());
+    };
+
+    elapseUntil([&] { return placed() == 8; });
+    tap(Vec2{360, 200});
+    elapseUntil([&] { return shows("LayerGetNewCard"); });
+    ASSERT_TRUE(shows("result"));
+    elapse(0.25f);
+    tap(Vec2{360, 200});
+    elapseUntil([&] { return placed() == 10; });
+    elapse(0.25f);
+    tap(Vec2{360, 200});
+    elapse(0.125f);
+    EXPECT_FALSE(shows("result"));
 }
 
 TEST_F(Commerce, TheScrollBarsThumbStaysOnItsTrack) {

@@ -7,6 +7,8 @@
 #include "game/player/heroes/RoleModel.h"
 #include "tests/game/framework/ModuleStage.h"
 
+#include <numeric>
+
 namespace orvane::test {
 namespace {
 
@@ -123,7 +125,11 @@ TEST(Stacks, SplitByTheirSizeAndNeverWithoutEnd) {
     EXPECT_THAT(splitIntoStacks(99, 99), ElementsAre(99));
     EXPECT_THAT(splitIntoStacks(0, 99), ElementsAre());
     EXPECT_THAT(splitIntoStacks(7, -1), ElementsAre(7));
-    EXPECT_EQ(splitIntoStacks(2'000'000'000, 1).size(), kMaxStacks);
+
+    const std::vector<int> huge = splitIntoStacks(2147483647, 99);
+    ASSERT_EQ(huge.size(), 100u);
+    EXPECT_EQ(huge[98], 99);
+    EXPECT_EQ(std::accumulate(huge.begin(), huge.end(), 0LL), 2147483647);
 }
 
 } // namespace

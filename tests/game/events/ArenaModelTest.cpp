@@ -70,6 +70,15 @@ TEST_F(ArenaModel, ARankingFindsTheOwnRowOnce) {
     model.updateData(json(R"({"ranklist": [{"no": 1, "characterId": 7}]})"));
     EXPECT_TRUE(model.isSelfInList());
     EXPECT_EQ(model.getMyRankPosPer(), Ranking::kNoPosition);
+
+    // An own row that the server tells only in part keeps the rest of what it had.
+    model.updateData(json(R"({"myinfo": {"nickname": "织女", "skinType": 3, "type": 3}})"));
+    model.updateData(json(R"({"myinfo": {"charm": {"value": 5}}, "ranklist": [{"no": 4, "characterId": 7}]})"));
+    const _rank_node_param& own = *model.getMyRankParam();
+    EXPECT_EQ(std::tie(own.rank, own.characterId, own.nickname, own.skinType, own.charm),
+              std::make_tuple(2, 7, "织女", 3, 5));
+    EXPECT_EQ(own.rankAsType, RANK_AS_TYPE::Charm);
+    EXPECT_EQ(model.getRankParamList()[0].nodeType, UI_RANK_NODE_TYPE::OwnInList);
 }
 
 } // namespace

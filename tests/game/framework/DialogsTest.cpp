@@ -77,6 +77,20 @@ TEST_F(Dialogs, ToastFitsTheScreenLetsTouchesPassAndLastsTwoSeconds) {
     EXPECT_FALSE(shows("CustomTips"));
 }
 
+// The plate is drawn 420 x 84; a text of eleven characters (385 wide) still fits it.
+TEST_F(Dialogs, ToastPlateGrowsOnlyForATextWiderThanItself) {
+    const struct {
+        const char* text;
+        Size plate;
+    } cases[] = {
+        {"金币不足", {420, 84}}, {"金币不足，是否前往兑换", {420, 84}}, {"金币不足，是否前往兑换？好的", {540, 94}}};
+    for (const auto& [text, plate] : cases) {
+        toast(text);
+        EXPECT_EQ(scene->find("CustomTips")->getChildren().front()->getContentSize(), plate) << text;
+        elapse(2.1);
+    }
+}
+
 TEST_F(Dialogs, BusyOverlayIsNotCountedAndGoesAfter45Seconds) {
     LayerWaiting::showWaiting();
     LayerWaiting::showWaiting();

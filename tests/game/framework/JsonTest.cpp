@@ -47,7 +47,9 @@ TEST(JsonObject, WritesEveryKindOfMember) {
     enum class Part { Helmet = 2 };
     const JsonObject request{{"a", 1LL << 40},      {"b", Part::Helmet}, {"c", std::vector{1, 2}},     {"d", "星\""},
                              {"e", Masked<int>(7)}, {"f", true},         {"g", JsonObject{{"x", 0.5}}}};
-    EXPECT_EQ(request.toText(), R"({"a":1099511627776,"b":2,"c":[1,2],"d":"星\"","e":7,"f":true,"g":{"x":0.5}})");
+    EXPECT_EQ(request.toText(), R"({"a":1099511627776,"b":2,"c":[1,2],"d":"\u661f\"","e":7,"f":true,"g":{"x":0.5}})"
+                                "\n");
+    EXPECT_EQ(JsonObject().toText(), "{}\n");
 }
 
 } // namespace

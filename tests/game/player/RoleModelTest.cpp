@@ -1,4 +1,5 @@
 #include "game/player/heroes/RoleModel.h"
+#include "game/framework/data/CLocalData.h"
 #include "game/player/MainModel.h"
 #include "tests/game/player/PlayerStage.h"
 
@@ -6,7 +7,6 @@ namespace orvane::test {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class HeroRecords : public PlayerStage {
 protected:
@@ -38,15 +38,16 @@ TEST_F(HeroRecords, RepliesAreAnnouncedByWhatChanged) {
     EXPECT_THAT(heard, ElementsAre(102, 100, 101, 103, 104));
 }
 
-TEST_F(HeroRecords, UnknownSkinsChangeNothing) {
+TEST_F(HeroRecords, UnknownSkinsLeaveTheHeroClosedButTakeTheReply) {
     logInWith({record(1, 10110001, 99)});
     EXPECT_EQ(hero(1).getName(), "未知星座");
     EXPECT_EQ(MainModel::getInstance()->getPlayerOrvaneResId(), 10001);
 
     model.updateData(json(record(2, 10210010, 99)));
     EXPECT_FALSE(hero(2).getOpenState());
-    EXPECT_EQ(hero(2).getLevel(), 1);
-    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_EQ(hero(2).getLevel(), 10);
+    EXPECT_EQ(CLocalData::getInstance()->getStringForKeyValue(localkey::formationRow(0)), std::to_string(kNoSkin));
+    EXPECT_THAT(heard, ElementsAre(103));
 }
 
 TEST_F(HeroRecords, RefreshSkipsZeroAndUnknownSlots) {
