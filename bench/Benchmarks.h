@@ -24,8 +24,15 @@ BusyFightFigures measureBusyFight(int seconds);
 IdleFigures measureIdlePlay();
 // Reading, deciphering and indexing every table.
 double measureTablesLoadMs();
-// One multiplication, one addition and one comparison of big numbers.
-double measureBigNumberNs();
+struct BigNumberFigures {
+    // One multiplication, one addition and one comparison.
+    double nanoseconds;
+    // Over the same on plain doubles.
+    double overPlainDoubles;
+};
+
+// Big numbers over the whole range of units.
+BigNumberFigures measureBigNumbers();
 // A settlement's round trip while 500 players each settle once a second.
 double measureServerP99Ms(int seconds);
 

@@ -17,7 +17,9 @@ Json::Value measure(bool quick) {
     const int seconds = quick ? kQuickSeconds : kFullSeconds;
     Json::Value figures;
     figures["tables_load_ms"] = measureTablesLoadMs();
-    figures["bignum_ns"] = measureBigNumberNs();
+    const BigNumberFigures bigNumbers = measureBigNumbers();
+    figures["bignum_ns"] = bigNumbers.nanoseconds;
+    figures["bignum_vs_double"] = bigNumbers.overPlainDoubles;
 
     const BusyFightFigures fight = measureBusyFight(seconds);
     figures["frame_logic_p99_ms"] = fight.logicP99Ms;
