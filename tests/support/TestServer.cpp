@@ -218,10 +218,15 @@ public:
     }
 
     Json::Value ask(const Json::Value& asked) {
-        const std::string line = lineOf(asked);
+        tell(asked);
+        return await();
+    }
+
+    // For what has no reply. A request after it finds it done, but the game's own connections may not.
+    void tell(const Json::Value& told) {
+        const std::string line = lineOf(told);
         if (std::fputs(line.c_str(), to_) < 0 || std::fflush(to_) != 0)
             throw std::runtime_error("the server's process has gone");
-        return await();
     }
 
     Json::Value await() {
@@ -291,6 +296,8 @@ void TestServer::serveOverPipes() {
         } catch (const std::exception& error) {
             reply["error"] = error.what();
         }
+        // Unless it went wrong, moving the clock is not answered; an error then answers the next request.
+        if ((*asked)["do"] == "time" && !reply.isMember("error")) continue;
         std::fputs(lineOf(reply).c_str(), to);
         std::fflush(to);
     }
@@ -327,7 +334,7 @@ bool TestServer::isIdle() {
 void TestServer::setTime(Seconds time) {
     options_.clock->set(time);
     if (server_) server_->tick();
-    if (process_) process_->ask(request("time", {{"now", Json::Int64(time)}}));
+    if (process_) process_->tell(request("time", {{"now", Json::Int64(time)}}));
 }
 
 void TestServer::advanceTime(double seconds) {
@@ -335,8 +342,8 @@ void TestServer::advanceTime(double seconds) {
     const int day = options_.clock->today();
     options_.clock->advance(seconds);
     if (server_ && options_.clock->today() != day) server_->tick();
-    // The server only reads whole seconds, and waits for the game to hand it each before its next frame.
-    if (process_ && now() != before) process_->ask(request("time", {{"now", Json::Int64(now())}}));
+    // The server reads only whole seconds. It may take a new one a little after the game, as another machine would.
+    if (process_ && now() != before) process_->tell(request("time", {{"now", Json::Int64(now())}}));
 }
 
 TestAccount TestServer::createPlayer(const PlayerSeed& seed) {
