@@ -11,10 +11,15 @@ struct BusyFightFigures {
     double textureMb;
 };
 
+// What the child process that serves the idle play is started with.
+constexpr const char* kServeTestServer = "--serve-test-server";
+
 struct IdleFigures {
     // Game time over real time.
     double speedup;
-    // From the end of the first hour to the end of the eighth.
+    // Of the game's process alone, weighed after every drawn second: the least-squares slope of the hourly medians
+    // from the second hour to the last, and the last median over the second.
+    double heapSlopeMbPerHour;
     double heapGrowthMb;
 };
 
@@ -23,14 +28,22 @@ struct MidnightFigures {
     double slowestMs;
 };
 
-// Twelve heroes, a full wave, twenty taps a second and the hero list open, on the software OpenGL driver.
+// Twelve heroes, a full wave and twenty taps a second, while every second the shop, the equipment pack or the hero
+// list opens in place of the screen before; on the software OpenGL driver.
 BusyFightFigures measureBusyFight(int seconds);
-// Eight game hours in which the heroes fight on their own.
+// Eight game hours in which the heroes fight on their own, drawn once a second, with the server in another process.
 IdleFigures measureIdlePlay();
 // Reading, deciphering and indexing every table.
 double measureTablesLoadMs();
-// One multiplication, one addition and one comparison of big numbers.
-double measureBigNumberNs();
+struct BigNumberFigures {
+    // One multiplication, one addition and one comparison.
+    double nanoseconds;
+    // Over the same on plain doubles.
+    double overPlainDoubles;
+};
+
+// Big numbers over the whole range of units.
+BigNumberFigures measureBigNumbers();
 // A settlement's round trip while 500 players each settle once a second.
 double measureServerP99Ms(int seconds);
 // A settlement's round trip, seen from this process, while the players each settle once a second and the server, in a

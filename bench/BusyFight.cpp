@@ -4,7 +4,8 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/TouchDispatcher.h"
 #include "game/battle/FightModel.h"
-#include "game/player/heroes/RoleLayer.h"
+#include "game/framework/ui/TransLayer.h"
+#include "tests/support/Screen.h"
 #include "tests/support/TestPlayer.h"
 
 namespace orvane::bench {
@@ -12,10 +13,15 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kTapsPerSecond = 20;
-constexpr int kWarmUpSeconds = 2;
+// A player who goes from screen to screen while the fight goes on: each second a toolbar button opens its screen
+// and closes the one before. The list lies over the field, so a player has either it or the taps; the measure asks
+// for both at once, and so lets taps through every screen.
+constexpr std::array kVisits{"BTN_Store", "BTN_Decoration", "BTN_Role"};
+constexpr int kFramesPerVisit = kFramesPerSecond;
+// One visit to each screen, so that what it first loads does not count; and the driver compiles its shaders then.
+constexpr int kWarmUpSeconds = kVisits.size() * kFramesPerVisit / kFramesPerSecond;
 constexpr int kTeamSize = 12;
 constexpr int kFullWave = 10;
-constexpr const char* kHeroList = "TableView_Role";
 
 // The last wave of a late stage is as large as waves get, and outlasts this team.
 const test::PlayerSeed kSeed{.stage = 10603, .wave = 3, .crystalLevel = 180, .heroes = kTeamSize, .heroLevel = 100};
@@ -39,7 +45,8 @@ public:
         player_.enterGame(kSeed).waitUntil([] { return std::ssize(fight().getAllValidMonster()) == kFullWave; }, 10,
                                            "a full wave");
         player_.tap("BTN_Role").advance(1);
-        letTapsThroughTheList();
+        visits_ = findVisits();
+        letTapsThroughScreens();
         // As in a window, a frame does not wait for the heartbeat's answer.
         player_.setWaitsForReplies(false);
     }
@@ -47,12 +54,18 @@ public:
     void step() {
         constexpr int kFramesPerTap = kFramesPerSecond / kTapsPerSecond;
         if (frames_ % kFramesPerTap == 0) tap(kTapPoints[frames_ / kFramesPerTap % kTapPoints.size()]);
+        if (frames_ % kFramesPerVisit == kFramesPerVisit / 2) tap(visits_[frames_ / kFramesPerVisit % kVisits.size()]);
         player_.advance(test::GameLoop::kFrameSeconds);
         ++frames_;
     }
 
+    // Off the clock, after every step.
+    void letTapsThroughScreens() {
+        const int screens = stopListeningInScreens(*Director::getInstance()->getRunningScene());
+        insist(screens == 1, "one screen is open at a time");
+    }
+
     void insistOnBeingBusy() const {
-        insist(player_.has(kHeroList), "the hero list is open");
         for (int skin = 1; skin <= kTeamSize; ++skin)
             insist(player_.has("Hero_" + std::to_string(skin)), "twelve heroes fight");
         insist(fight().isFighting() && std::ssize(fight().getAllValidMonster()) == kFullWave, "a full wave stands");
@@ -62,13 +75,27 @@ public:
     }
 
 private:
-    // The list lies over the field, so a player has either it or the taps. The measure asks for both at once.
-    void letTapsThroughTheList() {
-        const Node* screen = &player_.node(kHeroList);
-        while (screen && !dynamic_cast<const RoleLayer*>(screen))
-            screen = screen->getParent();
-        insist(screen, "the list is part of the hero screen");
-        stopListening(*screen);
+    // Returns how many screens it found.
+    static int stopListeningInScreens(const Node& node) {
+        if (dynamic_cast<const TransLayer*>(&node)) {
+            stopListening(node);
+            return 1;
+        }
+        int screens = 0;
+        for (const Node* child : node.getDrawOrder())
+            screens += stopListeningInScreens(*child);
+        return screens;
+    }
+
+    // Where the toolbar's buttons are, found once.
+    std::array<Vec2, kVisits.size()> findVisits() {
+        std::array<Vec2, kVisits.size()> points;
+        for (std::size_t visit = 0; visit < kVisits.size(); ++visit) {
+            const auto point = test::Screen().pointOn(player_.node(kVisits[visit]));
+            insist(point.has_value(), std::string(kVisits[visit]) + " can be tapped");
+            points[visit] = *point;
+        }
+        return points;
     }
 
     static void tap(Vec2 point) {
@@ -79,6 +106,7 @@ private:
 
     test::TestServer server_;
     test::TestPlayer player_{server_};
+    std::array<Vec2, kVisits.size()> visits_;
     int frames_ = 0;
 };
 
@@ -90,6 +118,7 @@ BusyFightFigures measureBusyFight(int seconds) {
     // The driver compiles its shaders, and pictures and glyphs reach it, when they are first used.
     for (int frame = 0; frame < kWarmUpSeconds * kFramesPerSecond; ++frame) {
         game.step();
+        game.letTapsThroughScreens();
         drawAndFinish();
     }
 
@@ -98,6 +127,7 @@ BusyFightFigures measureBusyFight(int seconds) {
     std::size_t textureBytes = 0;
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
         logic.push_back(millisecondsOf([&] { game.step(); }));
+        game.letTapsThroughScreens();
         whole.push_back(logic.back() + millisecondsOf(drawAndFinish));
         bare.push_back(millisecondsOf(replayAndFinish));
         textureBytes = std::max(textureBytes, Texture::getTotalBytes());

@@ -1,5 +1,6 @@
 #include "bench/Benchmarks.h"
 #include "bench/Drawing.h"
+#include "tests/support/TestServer.h"
 
 #include <CLI/CLI.hpp>
 #include <json/json.h>
@@ -19,7 +20,9 @@ Json::Value measure(bool quick) {
     const int seconds = quick ? kQuickSeconds : kFullSeconds;
     Json::Value figures;
     figures["tables_load_ms"] = measureTablesLoadMs();
-    figures["bignum_ns"] = measureBigNumberNs();
+    const BigNumberFigures bigNumbers = measureBigNumbers();
+    figures["bignum_ns"] = bigNumbers.nanoseconds;
+    figures["bignum_vs_double"] = bigNumbers.overPlainDoubles;
 
     const BusyFightFigures fight = measureBusyFight(seconds);
     figures["frame_logic_p99_ms"] = fight.logicP99Ms;
@@ -35,6 +38,7 @@ Json::Value measure(bool quick) {
 
     const IdleFigures idle = measureIdlePlay();
     figures["idle_speedup"] = idle.speedup;
+    figures["heap_slope_mb_per_h"] = idle.heapSlopeMbPerHour;
     figures["heap_growth_mb"] = idle.heapGrowthMb;
     return figures;
 }
@@ -50,10 +54,16 @@ void print(const Json::Value& figures) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    bool quick = false;
+    bool quick = false, serves = false;
     CLI::App app("Measures the game and its server, and prints the figures as one JSON object.");
     app.add_flag("--quick", quick, "Take fewer samples and leave out the eight hours of idle play");
+    // The idle play's server, in a process of its own.
+    app.add_flag(kServeTestServer, serves)->group("");
     CLI11_PARSE(app, argc, argv);
+    if (serves) {
+        orvane::test::TestServer::serveOverPipes();
+        return EXIT_SUCCESS;
+    }
 
     askForSoftwareDriver();
     print(measure(quick));

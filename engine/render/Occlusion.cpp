@@ -9,7 +9,11 @@ constexpr int kSmallestCover = 48 * 48;
 } // namespace
 
 void Occlusion::cover(const PixelBox& box) {
-    if (box.area() >= kSmallestCover) covers_.push_back(box);
+    if (box.area() < kSmallestCover) return;
+    // A cover that lies wholly behind one in front hides nothing more, and would only be tried again and again.
+    for (const PixelBox& earlier : covers_)
+        if (earlier.intersection(box) == box) return;
+    covers_.push_back(box);
 }
 
 std::span<const PixelBox> Occlusion::uncovered(const PixelBox& box) {

@@ -4,6 +4,8 @@
 #include "tests/support/TempFolder.h"
 
 #include <map>
+#include <memory>
+#include <vector>
 
 namespace orvane::server {
 class Player;
@@ -36,10 +38,20 @@ struct TestAccount {
     std::string nickname;
 };
 
+class ServerProcess;
+
 // The real server inside a test's process, on free ports, with a temporary folder and a clock that stands still
 // until the test moves it. It runs from construction.
+//
+// It may instead run in a child process, so that what the game's process holds can be weighed on its own. The game
+// reaches it alike; only withPlayer() and withWorld(), which hand over code, are not to be had across processes.
 class TestServer {
 public:
+    // A child process that runs `program` with `arguments`, where serveOverPipes() answers.
+    TestServer(const std::string& program, const std::vector<std::string>& arguments);
+    // The child's side: a server that does what the parent asks until the parent goes.
+    static void serveOverPipes();
+
     // A Tuesday, 10 March 2026, at local noon.
     static server::Seconds startTime();
     // The keys that the build made.
@@ -82,10 +94,13 @@ public:
     double amountOf(int id, int templateId);
 
 private:
+    friend class ServerProcess;
+
     TempFolder folder_;
     server::ServerOptions options_;
     std::unique_ptr<server::Server> server_;
     int seeded_ = 0;
+    std::unique_ptr<ServerProcess> process_;
 };
 
 } // namespace orvane::test

@@ -13,26 +13,18 @@ namespace {
 static_assert(std::is_trivially_copyable_v<ValueUnit>);
 
 constexpr double kEpsilon = 0x1p-23;
-constexpr double kUnitStep = 1000;
 constexpr int kDigitsPerUnit = 3;
-constexpr int kMaxSumGap = 15; // further apart, the smaller operand vanishes
 constexpr int kMaxRatioGap = 6;
-
-double powerOfTen(int exponent) {
-    constexpr double kExact[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    return exponent >= 0 && exponent < std::ssize(kExact) ? kExact[exponent] : std::pow(10.0, exponent);
-}
 
 bool isNearZero(double value) {
     return std::abs(value) < kEpsilon;
 }
 
-// A mantissa at a digit `gap` higher.
-double alignedForSum(double value, int gap) {
-    return gap > kMaxSumGap ? 0 : value / powerOfTen(gap);
-}
-
 } // namespace
+
+double ValueUnit::slowPowerOfTen(int exponent) {
+    return std::pow(10.0, exponent);
+}
 
 ValueUnit::ValueUnit(double value, std::string_view unit, bool doFormat)
     : value_(value), digit_(UnitBase::getInstance()->getDigitByUnit(unit)) {
@@ -79,13 +71,6 @@ bool ValueUnit::isValid() const {
     return !(value_ < kEpsilon);
 }
 
-void ValueUnit::format() {
-    if (value_ >= kUnitStep)
-        stepUp();
-    else if (value_ < 1)
-        stepDown();
-}
-
 void ValueUnit::stepUp() {
     const int maxDigit = UnitBase::getInstance()->getMaxDigit();
     for (; value_ >= kUnitStep && digit_ < maxDigit; digit_ += kDigitsPerUnit)
@@ -98,26 +83,9 @@ void ValueUnit::stepDown() {
         value_ *= kUnitStep;
 }
 
-ValueUnit ValueUnit::withValue(double value) const {
-    ValueUnit result = *this;
-    result.value_ = value;
-    result.format();
-    return result;
-}
-
-ValueUnit ValueUnit::operator+(const ValueUnit& other) const {
-    const int gap = compareUnit(other);
-    if (gap < 0) return other.withValue(alignedForSum(value_, -gap) + other.value_);
-    return withValue(value_ + alignedForSum(other.value_, gap));
-}
-
 ValueUnit ValueUnit::operator-(const ValueUnit& other) const {
     const int gap = compareUnit(other);
     return withValue(gap < 0 ? 0 : std::max(value_ - alignedForSum(other.value_, gap), 0.0));
-}
-
-ValueUnit ValueUnit::operator*(double factor) const {
-    return withValue(value_ * factor);
 }
 
 ValueUnit ValueUnit::operator/(double divisor) const {
@@ -133,11 +101,6 @@ float ValueUnit::operator/(const ValueUnit& other) const {
 
 bool ValueUnit::operator==(const ValueUnit& other) const {
     return digit_ == other.digit_ && isNearZero(value_ - other.value_);
-}
-
-bool ValueUnit::operator<(const ValueUnit& other) const {
-    const int gap = compareUnit(other);
-    return gap < 0 ? value_ / powerOfTen(-gap) < other.value_ : value_ < other.value_ / powerOfTen(gap);
 }
 
 } // namespace orvane
