@@ -40,7 +40,8 @@ constexpr int kBossStage = 10404;
 constexpr int kLastWave = 3;
 const test::PlayerSeed kSeed{.stage = kBossStage, .crystalLevel = 300, .heroes = 12, .heroLevel = 300};
 constexpr int kClientThreads = 2;
-constexpr auto kLateReplies = 2s; // waited for after the last settlement
+constexpr std::size_t kPlayersPerAddress = 32; // a household or an office behind one address
+constexpr auto kLateReplies = 2s;              // waited for after the last settlement
 
 void allowManySockets() {
     rlimit files{};
@@ -120,8 +121,10 @@ public:
         : strand_(asio::make_strand(io)), socket_(strand_), timer_(strand_), userId_(userId), token_(std::move(token)) {
     }
 
-    // Blocks until the role login is answered.
-    void logIn(int port) {
+    // Blocks until the role login is answered. `from` is a loopback address of its own.
+    void logIn(int port, const asio::ip::address_v4& from) {
+        socket_.open(tcp::v4());
+        socket_.bind({from, 0});
         socket_.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(port)});
         socket_.set_option(tcp::no_delay(true));
         const JsonObject login{{"userId", userId_}, {"token", token_}};
@@ -244,8 +247,12 @@ MidnightFigures measureServerMidnight(int players, int seconds) {
 
     asio::io_context io;
     std::deque<Seat> seats;
-    for (const auto& [id, token] : logins)
-        seats.emplace_back(io, id, token).logIn(server.gamePort());
+    // Players come from many addresses, as the server's cap on connections from one address expects.
+    std::uint32_t address = asio::ip::address_v4::loopback().to_uint();
+    for (const auto& [id, token] : logins) {
+        if (seats.size() % kPlayersPerAddress == 0) ++address;
+        seats.emplace_back(io, id, token).logIn(server.gamePort(), asio::ip::address_v4(address));
+    }
 
     const Steady::time_point start = steadyMidnight - std::chrono::seconds(seconds / 2);
     insist(Steady::now() < start, "the players are in the game before the run is due to begin");
