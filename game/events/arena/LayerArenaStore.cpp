@@ -27,6 +27,7 @@ bool LayerArenaStore::init() {
 void LayerArenaStore::initGoods() {
     Node* placeholder = find("ScrollView_gundong");
     table_ = TableView::create(this, placeholder->getContentSize());
+    table_->setDelegate(this);
     table_->setPosition(placeholder->getPosition());
     find("IMG_gundongdi")->addChild(table_, 0, "TableView_Goods");
     placeholder->removeFromParent();

@@ -8,7 +8,7 @@
 namespace orvane {
 
 // Sells goods for arena score: one in a frame of its own, the rest in a list. The arena screen owns it.
-class LayerArenaStore : public TransLayer, public Observer, public TableViewDataSource {
+class LayerArenaStore : public TransLayer, public Observer, public TableViewDataSource, public TableViewDelegate {
 public:
     static LayerArenaStore* create() { return make<LayerArenaStore>(); }
     bool init() override;
@@ -18,6 +18,8 @@ public:
     int numberOfCellsInTableView(TableView*) override;
     Size cellSizeForTable(TableView*) override { return UIArenaStoreItem::ITEM_SIZE; }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    // The goods take their own taps.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
 
 private:
     void initGoods();

@@ -12,6 +12,7 @@ constexpr std::string_view kRowName = "rankNode";
 
 void RankListLayer::initList(Node* frame, float height, float scrollSeconds) {
     table_ = TableView::create(this, {UIRankNode::NODE_SIZE.width, height});
+    table_->setDelegate(this);
     frame->addChild(table_);
 
     ownRow_ = createRow([this, scrollSeconds](bool toSelf) { locatedSelf(toSelf, scrollSeconds); });

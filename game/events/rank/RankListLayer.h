@@ -8,11 +8,13 @@
 namespace orvane {
 
 // The base of a screen that shows a ranking: the scrolling rows, and the player's own row fixed under them.
-class RankListLayer : public TransLayer, public Observer, public TableViewDataSource {
+class RankListLayer : public TransLayer, public Observer, public TableViewDataSource, public TableViewDelegate {
 public:
     int numberOfCellsInTableView(TableView*) override { return static_cast<int>(ranking().rows.size()); }
     Size cellSizeForTable(TableView*) override { return UIRankNode::NODE_SIZE; }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    // The rows take their own taps.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
 
 protected:
     // Puts the table into the frame, and the own row into the layout's "Panel_MyRank".

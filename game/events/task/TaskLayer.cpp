@@ -97,6 +97,7 @@ void TaskLayer::switchTab(TAB_TAG tab, bool reload) {
     if (table_) table_->removeFromParent();
     Node* holder = shownPage()->find(showsDaily() ? "IMG_DailyBase" : "IMG_AchievementBase");
     table_ = TableView::create(this, holder->getContentSize());
+    table_->setDelegate(this);
     holder->addChild(table_, 0, "TableView_Tasks");
     if (reload) initList();
 }

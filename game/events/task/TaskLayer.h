@@ -9,7 +9,7 @@ namespace orvane {
 
 // The task screen: daily tasks with the activeness boxes on one tab, achievements on the other. Each tab has a whole
 // layout of its own. The HUD's screen holder owns it.
-class TaskLayer : public TransLayer, public Observer, public TableViewDataSource {
+class TaskLayer : public TransLayer, public Observer, public TableViewDataSource, public TableViewDelegate {
 public:
     enum class TAB_TAG { None, Daily, Achievements };
 
@@ -22,6 +22,9 @@ public:
     Size cellSizeForTable(TableView*) override;
     int numberOfCellsInTableView(TableView*) override { return static_cast<int>(tasks_.size()); }
     TableViewCell* tableCellAtIndex(TableView* table, int index) override;
+    // The tasks take their own taps, and scrolling needs nothing of the screen.
+    void tableCellTouched(TableView*, TableViewCell*) override {}
+    void scrollViewDidScroll(TableView*) override {}
 
 private:
     void initUI();
