@@ -7,6 +7,8 @@
 #include "game/player/items/UIToolItem.h"
 #include "tests/game/framework/ModuleStage.h"
 
+#include <map>
+
 namespace orvane::test {
 namespace {
 
@@ -56,6 +58,20 @@ TEST_F(Dialogs, MessageBoxReportsOnePressAndLeaves) {
         EXPECT_THAT(answers, ElementsAre(result));
         EXPECT_FALSE(shows("CustomPop"));
     }
+}
+
+// A question of two lines breaks near its middle, so that its last word does not stand alone.
+TEST_F(Dialogs, MessageBoxBalancesItsLines) {
+    CustomPop::confirm("您当前的钻石不足，是否前往充值？", [] {});
+    elapse(0.25);
+    const auto* text = dynamic_cast<const Text*>(scene->find("Lab_Text"));
+    ASSERT_NE(text, nullptr);
+    std::map<float, int> perLine; // characters by baseline
+    for (const engine::PlacedGlyph& glyph : text->getVirtualRenderer()->getLayout().getGlyphs())
+        ++perLine[glyph.pen.y];
+    ASSERT_EQ(perLine.size(), 2u);
+    EXPECT_LE(std::abs(perLine.begin()->second - perLine.rbegin()->second), 2)
+        << "characters on the last line: " << perLine.begin()->second;
 }
 
 TEST_F(Dialogs, ToastFitsTheScreenLetsTouchesPassAndLastsTwoSeconds) {
