@@ -1,11 +1,16 @@
 #include "game/framework/utils/FileBytes.h"
 #include "game/framework/utils/JsonText.h"
 #include "game/framework/utils/MD5Checksum.h"
+#include "server/accounts/Secrets.h"
+#include "server/world/Refusal.h"
 #include "tests/server/ServerFixture.h"
 
 #include <httplib.h>
 
+#include <atomic>
 #include <fstream>
+#include <latch>
+#include <thread>
 
 namespace orvane::test {
 namespace {
@@ -177,6 +182,29 @@ TEST_F(Accounts, AReleaseIsOfferedAndCanBeResumed) {
     EXPECT_EQ(rest->body, "bc");
     EXPECT_EQ(http.Get("/orvaneU8/game/updates/res.zip", {{"Range", "bytes=9-"}})->status, 416);
     EXPECT_EQ(http.Get("/orvaneU8/game/updates/../world.db")->status, 404);
+}
+
+// A crowd that logs in at once finds a short queue: those past it are told to come back, and hold no thread meanwhile.
+TEST(Secrets, HashesPastAShortQueueArePostponed) {
+    constexpr int kCallers = 32;
+    const std::string hash = server::hashPassword("secret", server::PasswordCost::Interactive);
+    std::latch together(kCallers);
+    std::atomic<int> verified = 0, postponed = 0;
+    {
+        std::vector<std::jthread> callers;
+        for (int i = 0; i < kCallers; ++i)
+            callers.emplace_back([&] {
+                together.arrive_and_wait();
+                try {
+                    verified += server::verifyPassword(hash, "secret");
+                } catch (const server::Postponement&) {
+                    ++postponed;
+                }
+            });
+    }
+    EXPECT_GT(postponed, 0);
+    EXPECT_GT(verified, 0);
+    EXPECT_EQ(verified + postponed, kCallers);
 }
 
 } // namespace
