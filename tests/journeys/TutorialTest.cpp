@@ -1,3 +1,4 @@
+#include "game/battle/FightStates.h"
 #include "game/battle/skills/ActiveSkill.h"
 #include "game/battle/skills/NormalSkill.h"
 #include "game/battle/skills/PlayerSkills.h"
@@ -194,6 +195,42 @@ TEST_F(Tutorial, ALessonHoldsTheFightAndItGoesOnAfterwards) {
     if (player.has("BTN_Close")) player.tap("BTN_Close");
     cast(kCooling);
     EXPECT_TRUE(skill(kCooling).isRunning());
+}
+
+// Our lessons all hold the fight before a wave, where no clock runs. Should a step hold the striking itself, the clocks
+// run on beneath it, and whatever came ready strikes on the first frame after.
+TEST_F(Tutorial, StrikingHeldByAStepLetsTheClocksRunOn) {
+    constexpr int kCooling = 99003;
+    constexpr float kCoolingSeconds = 5;
+    constexpr float kFrame = 1.f / 60;
+    const TestAccount account = server.createPlayer({.gold = 1e9, .stage = 10005, .crystalLevel = kMasterLevel});
+    server.withPlayer(account.id, [](server::Player& p) { p.edit<server::GuideProgress>() = {1, Recruiting - 1}; });
+    player.launch().signIn(account);
+    const CLocalData* store = CLocalData::getInstance();
+    store->setStringForKeyValue(localkey::skillCoolDownStamp(kCooling), std::to_string(server.now()));
+    store->setStringForKeyValue(localkey::skillCoolDownLeft(kCooling), std::to_string(kCoolingSeconds));
+    player.tap("Button_Start").waitFor("MainScene").waitFor(kTalkBox, 10); // the fight's own machine waits to start
+
+    const ActiveSkill* cooling = nullptr;
+    for (const auto& active : getActiveSkill())
+        if (active->getSkillId() == kCooling) cooling = active.get();
+    ASSERT_NE(cooling, nullptr);
+    const NormalSkill& hero = *getNormalSkill().front();
+    player.advance(2); // the wave takes the field, while the lesson speaks
+    const RefPtr<StateAttack> attack = engine::make<StateAttack>([](State*) {});
+    attack->update(kFrame);
+    ASSERT_FALSE(hero.isReady()) << "The hero struck at once.";
+    ASSERT_FALSE(cooling->isReady());
+
+    attack->wait();
+    for (float held = 0; held < kCoolingSeconds + 1; held += kFrame)
+        attack->update(kFrame);
+    EXPECT_TRUE(hero.isReady()) << "The hero's clock ran on while the striking was held.";
+    EXPECT_TRUE(cooling->isReady()) << "So did the skill's.";
+
+    attack->resume();
+    attack->update(kFrame);
+    EXPECT_FALSE(hero.isReady()) << "The hero struck on the first frame after.";
 }
 
 TEST_F(Tutorial, LeavingMidLessonHarmsNeitherThisLoginNorTheNext) {
