@@ -181,17 +181,16 @@ std::string worldDatabasePath(const std::string& dataDirectory) {
     if (error) throw std::runtime_error("cannot create " + folder.string() + ": " + error.message());
 
     const std::string backups = backupsFolderOf(path);
-    // The backups' folder is made with the world, so it shows that there was one. Until a checkpoint, a world may live
-    // in its write-ahead log alone.
+    // The backups' folder is made with the world, so it shows that there was one; so does a database file or a log
+    // left by a server from before backups were kept, since it wrote its tables at once. Until a checkpoint, a world
+    // may live in its write-ahead log alone.
     const auto isEmpty = [&](const std::string& file) { return fs::file_size(file, error) == 0 || error; };
-    if (fs::exists(backups, error)) {
-        const bool isThere = fs::exists(path, error);
-        if (!isThere || (isEmpty(path) && isEmpty(path + "-wal")))
-            throw std::runtime_error("the database " + path + (isThere ? " is empty" : " is missing") +
-                                     ", but this folder held a world; " + restoreAdvice(path));
-    } else if (fs::create_directory(backups, error)) {
-        fs::permissions(backups, fs::perms::owner_all, error);
-    }
+    const bool isThere = fs::exists(path, error);
+    const bool heldWorld = fs::exists(backups, error) || isThere || !isEmpty(path + "-wal");
+    if (heldWorld && (!isThere || (isEmpty(path) && isEmpty(path + "-wal"))))
+        throw std::runtime_error("the database " + path + (isThere ? " is empty" : " is missing") +
+                                 ", but this folder held a world; " + restoreAdvice(path));
+    if (fs::create_directory(backups, error)) fs::permissions(backups, fs::perms::owner_all, error);
     return path;
 }
 
@@ -203,6 +202,10 @@ std::string restoreAdvice(const std::string& databasePath) {
             return "to put back the newest good backup, of " + timeOf(name) +
                    ", start the server as before with --restore " + path;
     }
+    std::error_code error;
+    if (!fs::exists(folder, error))
+        return "there is no backup of it, and to start a new world instead, move " + databasePath +
+               " and its -wal and -shm files away";
     return "there is no good backup of it in " + folder + ", and to start a new world instead, move the database and " +
            "that folder away";
 }

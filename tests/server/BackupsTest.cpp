@@ -95,5 +95,36 @@ TEST(Backups, WithoutAGoodBackupTheStartSaysSo) {
               EXIT_FAILURE);
 }
 
+// A folder from before backups were kept shows its world by the database file or its log alone.
+TEST(Backups, AWorldFromBeforeBackupsIsNotReplacedInSilence) {
+    TestServer server;
+    server.createPlayer();
+    server.stop();
+    const std::string folder = server.dataDirectory() + "/server/";
+    fs::remove_all(folder + "backups");
+    const std::string database = folder + "world.db";
+    std::ofstream(database + "-wal", std::ios::binary) << std::string(4096, 'x');
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"is missing", [&] { fs::remove(database); }}, // its log is still there
+        {"is empty",
+         [&] {
+             std::ofstream(database, std::ios::binary);
+             fs::remove(database + "-wal");
+         }},
+    };
+    for (const auto& [sign, lose] : losses) {
+        lose();
+        ServerProgram refused(server.dataDirectory(), 0, 0);
+        EXPECT_THAT(refused.firstLine,
+                    AllOf(HasSubstr(sign), HasSubstr("this folder held a world; there is no backup of it")));
+        const bool started = refused.firstLine.starts_with("listening");
+        EXPECT_EQ(WEXITSTATUS(refused.end(started ? SIGTERM : 0)), EXIT_FAILURE);
+        EXPECT_FALSE(fs::exists(folder + "backups")) << sign;
+    }
+    fs::remove(database);
+    ServerProgram fresh(server.dataDirectory(), 0, 0);
+    EXPECT_EQ(fresh.end(SIGTERM), 0);
+}
+
 } // namespace
 } // namespace orvane::test
