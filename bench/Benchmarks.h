@@ -6,7 +6,7 @@ namespace orvane::bench {
 struct BusyFightFigures {
     double logicP99Ms;
     double frameP99Ms;
-    // The median frame over the median replay of its draw calls.
+    // The median, over the frames, of each frame over the replay of its draw calls that follows it.
     double overBareSdl;
     double textureMb;
 };

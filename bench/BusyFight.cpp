@@ -123,20 +123,21 @@ BusyFightFigures measureBusyFight(int seconds) {
     }
 
     game.insistOnBeingBusy();
-    std::vector<double> logic, whole, bare;
+    std::vector<double> logic, whole, overBare;
     std::size_t textureBytes = 0;
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) {
         logic.push_back(millisecondsOf([&] { game.step(); }));
         game.letTapsThroughScreens();
         whole.push_back(logic.back() + millisecondsOf(drawAndFinish));
-        bare.push_back(millisecondsOf(replayAndFinish));
+        // Replayed at once, the frame's draw calls meet the load that the frame met.
+        overBare.push_back(whole.back() / millisecondsOf(replayAndFinish));
         textureBytes = std::max(textureBytes, Texture::getTotalBytes());
     }
     game.insistOnBeingBusy();
 
     return {.logicP99Ms = percentile(logic, 99),
             .frameP99Ms = percentile(whole, 99),
-            .overBareSdl = median(whole) / median(bare),
+            .overBareSdl = median(overBare),
             .textureMb = textureBytes / kBytesPerMegabyte};
 }
 

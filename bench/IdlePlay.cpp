@@ -16,8 +16,11 @@ constexpr int kHours = 8;
 constexpr int kFirstSteadyHour = 2;
 constexpr int kSecondsPerHour = 60 * 60;
 
-// A whole team that wins stage after stage at first, and then farms the wave before a boss that it cannot beat.
-const test::PlayerSeed kSeed{.stage = 10041, .crystalLevel = 180, .heroes = 12, .heroLevel = 100};
+// A whole team that wins stage after stage at first, and then farms the wave before a boss that it cannot beat. It
+// meets that boss, at stage 10451, within the first half hour, so that the pictures of the stages it passed have left
+// the texture cache before the second hour; from stage 10041 it climbed for an hour and forty minutes, and the second
+// hour's median then fell by the 10 MB of pictures let go at its end.
+const test::PlayerSeed kSeed{.stage = 10421, .crystalLevel = 180, .heroes = 12, .heroLevel = 100};
 
 // Everything that this process holds on the heap: the game's, since its server runs in a process of its own.
 double heapMb() {

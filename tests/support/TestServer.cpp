@@ -189,8 +189,10 @@ class ServerProcess {
 public:
     ServerProcess(const std::string& program, const std::vector<std::string>& arguments) {
         int requests[2], replies[2];
-        if (::pipe(requests) != 0 || ::pipe(replies) != 0) throw std::system_error(errno, std::generic_category());
-        // Out of the way of the places that they are moved to in the child, and not inherited otherwise.
+        // The child must not inherit the parent's ends, or its requests would never end.
+        if (::pipe2(requests, O_CLOEXEC) != 0 || ::pipe2(replies, O_CLOEXEC) != 0)
+            throw std::system_error(errno, std::generic_category());
+        // Out of the way of the places that they are moved to in the child.
         const int requestsIn = movedAside(requests[0]), repliesOut = movedAside(replies[1]);
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
