@@ -11,6 +11,7 @@ UnitBase* UnitBase::getInstance() {
 
 void UnitBase::destroyInstance() {
     *getInstance() = {};
+    minDigit_ = maxDigit_ = kPlainDigit;
 }
 
 void UnitBase::initData(DataTable& unitTable) {

@@ -24,6 +24,9 @@ public:
 
     int getMinDigit() const { return minDigit_; }
     int getMaxDigit() const { return maxDigit_; }
+    // The same as this thread's instance gives, without looking it up: for the arithmetic of every strike.
+    static int minDigit() { return minDigit_; }
+    static int maxDigit() { return maxDigit_; }
     // Empty for an unknown digit.
     std::string getUnitByDigit(int digit) const;
     // kPlainDigit for an unknown text.
@@ -32,8 +35,9 @@ public:
 private:
     std::map<int, std::string> digitToUnit_;
     std::map<std::string, int, std::less<>> unitToDigit_;
-    int minDigit_ = kPlainDigit;
-    int maxDigit_ = kPlainDigit;
+    // Of this thread's instance, which is the only one.
+    static inline thread_local int minDigit_ = kPlainDigit;
+    static inline thread_local int maxDigit_ = kPlainDigit;
 };
 
 } // namespace orvane

@@ -13,7 +13,6 @@ namespace {
 static_assert(std::is_trivially_copyable_v<ValueUnit>);
 
 constexpr double kEpsilon = 0x1p-23;
-constexpr int kDigitsPerUnit = 3;
 constexpr int kMaxRatioGap = 6;
 
 bool isNearZero(double value) {
@@ -69,18 +68,6 @@ std::string ValueUnit::toString(bool withDecimals) const {
 
 bool ValueUnit::isValid() const {
     return !(value_ < kEpsilon);
-}
-
-void ValueUnit::stepUp() {
-    const int maxDigit = UnitBase::getInstance()->getMaxDigit();
-    for (; value_ >= kUnitStep && digit_ < maxDigit; digit_ += kDigitsPerUnit)
-        value_ /= kUnitStep;
-}
-
-void ValueUnit::stepDown() {
-    const int minDigit = UnitBase::getInstance()->getMinDigit();
-    for (; value_ < 1 && digit_ > minDigit; digit_ -= kDigitsPerUnit)
-        value_ *= kUnitStep;
 }
 
 ValueUnit ValueUnit::operator-(const ValueUnit& other) const {

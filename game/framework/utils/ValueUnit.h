@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/framework/utils/UnitBase.h"
+
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -73,6 +75,7 @@ public:
 private:
     // The arithmetic that fights do on every strike is inline; stepping from unit to unit is not.
     static constexpr double kUnitStep = 1000;
+    static constexpr int kDigitsPerUnit = 3;
     static constexpr int kMaxSumGap = 15; // further apart, the smaller operand vanishes
 
     static double powerOfTen(int exponent) {
@@ -85,8 +88,15 @@ private:
     // A mantissa at a digit `gap` higher.
     static double alignedForSum(double value, int gap) { return gap > kMaxSumGap ? 0 : value / powerOfTen(gap); }
 
-    void stepUp();
-    void stepDown();
+    void stepUp() {
+        for (const int maxDigit = UnitBase::maxDigit(); value_ >= kUnitStep && digit_ < maxDigit;
+             digit_ += kDigitsPerUnit)
+            value_ /= kUnitStep;
+    }
+    void stepDown() {
+        for (const int minDigit = UnitBase::minDigit(); value_ < 1 && digit_ > minDigit; digit_ -= kDigitsPerUnit)
+            value_ *= kUnitStep;
+    }
     ValueUnit withValue(double value) const {
         ValueUnit result = *this;
         result.value_ = value;
