@@ -73,7 +73,7 @@ public:
     bool operator>=(const ValueUnit& other) const { return other < *this || *this == other; }
 
 private:
-    // The arithmetic that fights do on every strike is inline; stepping from unit to unit is not.
+    // The arithmetic that fights do on every strike is inline, stepping from unit to unit included.
     static constexpr double kUnitStep = 1000;
     static constexpr int kDigitsPerUnit = 3;
     static constexpr int kMaxSumGap = 15; // further apart, the smaller operand vanishes
