@@ -77,13 +77,21 @@ bool hasGoal(const RowData& entry) {
     return entry.getIntData("refTyp") > 0;
 }
 
+struct EntryGoals : TableGoals {
+    explicit EntryGoals(Tables& tables) : TableGoals(tables["ACTIVITYENTRY"]) {}
+};
+
+const Goal& goalOf(Tables& tables, int entryId) {
+    return tables.derived<EntryGoals>()[entryId];
+}
+
 // Marks the goals that have been reached: all, or those that a deed may have moved. True when there is a new one.
 bool noteReachedGoals(Player& player, const Deed* deed = nullptr) {
     bool isAnyNew = false;
     for (const auto& [activityId, run] : player.get<OpenRuns>().byActivity) {
         if (activityId == kFundId && run.purchases.empty()) continue;
         for (const auto& [id, entry] : entriesOf(player.tables(), activityId)) {
-            const Goal goal(entry);
+            const Goal& goal = goalOf(player.tables(), id);
             if (deed ? !goal.isMovedBy(*deed) : !hasGoal(entry)) continue;
             if (run.hasReached(id) || !goal.isReached(player, run.start)) continue;
             openRun(player, activityId).reached.insert(id);
@@ -95,15 +103,15 @@ bool noteReachedGoals(Player& player, const Deed* deed = nullptr) {
 
 // --- What the game is told ---
 
-ConditionKind conditionOf(const RowData& entry) {
-    return Goal(entry).isBigNumber() ? BigNumberCondition : PlainCondition;
+ConditionKind conditionOf(Tables& tables, int entryId) {
+    return goalOf(tables, entryId).isBigNumber() ? BigNumberCondition : PlainCondition;
 }
 
 JsonObject describeEntry(Tables& tables, int id, const RowData& entry) {
     const int amount = entry.getIntData("amount1");
     const bool isGift = stencilOf(tables, activityOf(id)) == Stencil::GiftPack;
     const JsonObject condition{{"actId", activityOf(id)},
-                               {"actType", conditionOf(entry)},
+                               {"actType", conditionOf(tables, id)},
                                {"actInfo", entry.getStringData("info")},
                                {"amount1", amount},
                                {"amount2", isGift ? tables.row("RECHARGE", amount).getStringData("money")
@@ -159,12 +167,14 @@ JsonObject describePurchases(Tables& tables, int activityId, const Run& run) {
 
 JsonObject describeRun(const Player& player, int activityId, const Run& run) {
     // All entries of an activity measure the same thing.
-    const RowData& first = player.tables().row("ACTIVITYENTRY", activityId * kEntriesPerActivity + 1);
-    const double progress = hasGoal(first) ? Goal(first).progress(player, run.start) : 0;
-    JsonObject info{{"actId", activityId},    {"actType", conditionOf(first)},
+    const int firstId = activityId * kEntriesPerActivity + 1;
+    const RowData& first = player.tables().row("ACTIVITYENTRY", firstId);
+    const double progress = hasGoal(first) ? goalOf(player.tables(), firstId).progress(player, run.start) : 0;
+    JsonObject info{{"actId", activityId},    {"actType", conditionOf(player.tables(), firstId)},
                     {"condition1", progress}, {"finishList", run.reached},
                     {"endList", run.claimed}, {"buyTimesMap", describePurchases(player.tables(), activityId, run)}};
-    if (conditionOf(first) == BigNumberCondition) info.set("condition1", bigNumber(ValueUnit(progress, "")));
+    if (conditionOf(player.tables(), firstId) == BigNumberCondition)
+        info.set("condition1", bigNumber(ValueUnit(progress, "")));
     return info;
 }
 
