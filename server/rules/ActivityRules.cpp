@@ -267,17 +267,20 @@ void mailUnclaimed(Player& player, const RowData& activity, const Run& run) {
 
 // The list goes out only when a run began or ended.
 void followSchedule(Player& player, SharedFrames& frames) {
-    std::map<int, Run>& runs = player.edit<OpenRuns>().byActivity;
+    // Edited only where a run ends or begins: most days, for most players, none does.
+    const std::map<int, Run>& runs = player.get<OpenRuns>().byActivity;
     bool hasChanged = false;
     for (const auto& [id, activity] : player.tables()["ACTIVITY"]) {
         const std::optional<ActivityWindow> window = windowOf(player, activity);
         if (runs.contains(id) && (!window || window->firstDay != runs.at(id).firstDay)) {
-            mailUnclaimed(player, activity, runs.extract(id).mapped());
+            mailUnclaimed(player, activity, player.edit<OpenRuns>().byActivity.extract(id).mapped());
             hasChanged = true;
         }
-        if (window && window->firstDay <= player.world().clock().today())
-            hasChanged |=
-                runs.try_emplace(id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()}).second;
+        if (window && window->firstDay <= player.world().clock().today() && !runs.contains(id)) {
+            player.edit<OpenRuns>().byActivity.emplace(
+                id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()});
+            hasChanged = true;
+        }
     }
     if (hasChanged) pushList(player, frames);
     frames.push(player, msg::ActivitiesChanged, {}, [] { return JsonObject(); });
