@@ -107,6 +107,8 @@ void Database::open(const std::string& path) {
 
     // A commit reaches the operating system before it returns, so it survives the death of this process.
     runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Room for the pages of a few thousand players, which every write would otherwise read from the file again.
+    runScript("PRAGMA cache_size = -65536"); // KiB
     if (isNew) runScript(kSchema);
     // A checkpoint waits for the disk, which the thread that serves everyone should not.
     checkpointer_ = std::make_unique<Checkpointer>(path);
