@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -10,10 +11,10 @@ namespace {
 
 // In pages of 4 KiB. A copy of the log is asked for each time it has grown by this much.
 constexpr int kPagesPerCopy = 512;
-// From this length on, the serving thread starts the log afresh as soon as no more than the tail is left to copy.
+// From this length on, the serving thread starts the log afresh once the other thread is done.
 constexpr int kLongestLog = 4096;
 constexpr int kShortTail = 128;
-// Should the disk fall behind, the serving thread copies all that is left from this length on, as SQLite would.
+// Should the disk fall behind, the serving thread waits for the other thread from this length on, as SQLite would.
 constexpr int kLongestWait = 4 * kLongestLog;
 constexpr int kBusyMilliseconds = 5000;
 
@@ -57,23 +58,38 @@ Checkpointer::~Checkpointer() {
 }
 
 void Checkpointer::committed(sqlite3* serving, int pages) {
-    const int copied = copiedPages_;
-    const int behind = pages >= copied ? pages - copied : pages; // less: the log has started afresh since
-    if (pages >= kLongestLog && !isCopying_ && (behind <= kShortTail || pages >= kLongestWait)) {
-        int ignored = 0;
-        copyLog(serving, &ignored);
+    if (pages < askedAt_) { // the log has started afresh
         askedAt_ = 0;
-        copiedPages_ = 0; // of the next log
+        hasAskedForTail_ = false;
+    }
+    if (pages < kLongestLog) {
+        if (pages - askedAt_ >= kPagesPerCopy) ask(pages);
         return;
     }
-    if (pages < askedAt_) askedAt_ = 0;
-    // Near the end, the tail is left for this thread once the other has caught up.
-    const bool isDue = pages >= kLongestLog ? behind > kShortTail : pages - askedAt_ >= kPagesPerCopy;
-    if (!isDue) return;
+
+    std::unique_lock lock(mutex_);
+    if (pages >= kLongestWait) done_.wait(lock, [this] { return !isCopying_; });
+    if (isCopying_) return;
+    const int behind = std::max(pages - copiedPages_, 0);
+    lock.unlock();
+    if (behind > kShortTail && !hasAskedForTail_) {
+        hasAskedForTail_ = true;
+        return ask(pages);
+    }
+    // What is left came while the other thread copied: little, unless commits come faster than it can copy.
+    int ignored = 0;
+    copyLog(serving, &ignored);
+    askedAt_ = 0;
+    hasAskedForTail_ = false;
+    lock.lock();
+    copiedPages_ = 0; // of the next log
+}
+
+void Checkpointer::ask(int pages) {
     askedAt_ = pages;
     {
         const std::lock_guard lock(mutex_);
-        isAsked_ = true;
+        isAsked_ = isCopying_ = true;
     }
     asked_.notify_one();
 }
@@ -82,14 +98,16 @@ void Checkpointer::copyWhenAsked(std::stop_token stop) {
     std::unique_lock lock(mutex_);
     while (asked_.wait(lock, stop, [this] { return isAsked_; })) {
         isAsked_ = false;
-        isCopying_ = true;
         lock.unlock();
         int copied = -1;
         copyLog(connection_.get(), &copied);
         syncDatabaseFile(connection_.get());
-        if (copied >= 0) copiedPages_ = copied;
-        isCopying_ = false;
         lock.lock();
+        if (copied >= 0) copiedPages_ = copied;
+        if (!isAsked_) {
+            isCopying_ = false;
+            done_.notify_all();
+        }
     }
 }
 
