@@ -29,7 +29,8 @@ struct ServerOptions {
 };
 
 // The central HTTP server and the game server, serving from construction to destruction. Sockets, rules and storage
-// all run on one thread of its own, so rules need no locks; only password hashing and HTTP parsing run beside it.
+// all run on one thread of its own, so rules need no locks; only password hashing, HTTP parsing, the copying of the
+// database's log into its file and the checking of backups run beside it.
 class Server {
 public:
     // Throws std::runtime_error with one line for the operator when it cannot start.

@@ -77,13 +77,21 @@ bool hasGoal(const RowData& entry) {
     return entry.getIntData("refTyp") > 0;
 }
 
+struct EntryGoals : TableGoals {
+    explicit EntryGoals(Tables& tables) : TableGoals(tables["ACTIVITYENTRY"]) {}
+};
+
+const Goal& goalOf(Tables& tables, int entryId) {
+    return tables.derived<EntryGoals>()[entryId];
+}
+
 // Marks the goals that have been reached: all, or those that a deed may have moved. True when there is a new one.
 bool noteReachedGoals(Player& player, const Deed* deed = nullptr) {
     bool isAnyNew = false;
     for (const auto& [activityId, run] : player.get<OpenRuns>().byActivity) {
         if (activityId == kFundId && run.purchases.empty()) continue;
         for (const auto& [id, entry] : entriesOf(player.tables(), activityId)) {
-            const Goal goal(entry);
+            const Goal& goal = goalOf(player.tables(), id);
             if (deed ? !goal.isMovedBy(*deed) : !hasGoal(entry)) continue;
             if (run.hasReached(id) || !goal.isReached(player, run.start)) continue;
             openRun(player, activityId).reached.insert(id);
@@ -95,15 +103,15 @@ bool noteReachedGoals(Player& player, const Deed* deed = nullptr) {
 
 // --- What the game is told ---
 
-ConditionKind conditionOf(const RowData& entry) {
-    return Goal(entry).isBigNumber() ? BigNumberCondition : PlainCondition;
+ConditionKind conditionOf(Tables& tables, int entryId) {
+    return goalOf(tables, entryId).isBigNumber() ? BigNumberCondition : PlainCondition;
 }
 
 JsonObject describeEntry(Tables& tables, int id, const RowData& entry) {
     const int amount = entry.getIntData("amount1");
     const bool isGift = stencilOf(tables, activityOf(id)) == Stencil::GiftPack;
     const JsonObject condition{{"actId", activityOf(id)},
-                               {"actType", conditionOf(entry)},
+                               {"actType", conditionOf(tables, id)},
                                {"actInfo", entry.getStringData("info")},
                                {"amount1", amount},
                                {"amount2", isGift ? tables.row("RECHARGE", amount).getStringData("money")
@@ -159,12 +167,14 @@ JsonObject describePurchases(Tables& tables, int activityId, const Run& run) {
 
 JsonObject describeRun(const Player& player, int activityId, const Run& run) {
     // All entries of an activity measure the same thing.
-    const RowData& first = player.tables().row("ACTIVITYENTRY", activityId * kEntriesPerActivity + 1);
-    const double progress = hasGoal(first) ? Goal(first).progress(player, run.start) : 0;
-    JsonObject info{{"actId", activityId},    {"actType", conditionOf(first)},
+    const int firstId = activityId * kEntriesPerActivity + 1;
+    const RowData& first = player.tables().row("ACTIVITYENTRY", firstId);
+    const double progress = hasGoal(first) ? goalOf(player.tables(), firstId).progress(player, run.start) : 0;
+    JsonObject info{{"actId", activityId},    {"actType", conditionOf(player.tables(), firstId)},
                     {"condition1", progress}, {"finishList", run.reached},
                     {"endList", run.claimed}, {"buyTimesMap", describePurchases(player.tables(), activityId, run)}};
-    if (conditionOf(first) == BigNumberCondition) info.set("condition1", bigNumber(ValueUnit(progress, "")));
+    if (conditionOf(player.tables(), firstId) == BigNumberCondition)
+        info.set("condition1", bigNumber(ValueUnit(progress, "")));
     return info;
 }
 
@@ -257,17 +267,20 @@ void mailUnclaimed(Player& player, const RowData& activity, const Run& run) {
 
 // The list goes out only when a run began or ended.
 void followSchedule(Player& player, SharedFrames& frames) {
-    std::map<int, Run>& runs = player.edit<OpenRuns>().byActivity;
+    // Edited only where a run ends or begins: most days, for most players, none does.
+    const std::map<int, Run>& runs = player.get<OpenRuns>().byActivity;
     bool hasChanged = false;
     for (const auto& [id, activity] : player.tables()["ACTIVITY"]) {
         const std::optional<ActivityWindow> window = windowOf(player, activity);
         if (runs.contains(id) && (!window || window->firstDay != runs.at(id).firstDay)) {
-            mailUnclaimed(player, activity, runs.extract(id).mapped());
+            mailUnclaimed(player, activity, player.edit<OpenRuns>().byActivity.extract(id).mapped());
             hasChanged = true;
         }
-        if (window && window->firstDay <= player.world().clock().today())
-            hasChanged |=
-                runs.try_emplace(id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()}).second;
+        if (window && window->firstDay <= player.world().clock().today() && !runs.contains(id)) {
+            player.edit<OpenRuns>().byActivity.emplace(
+                id, Run{.firstDay = window->firstDay, .start = player.get<DeedTotals>()});
+            hasChanged = true;
+        }
     }
     if (hasChanged) pushList(player, frames);
     frames.push(player, msg::ActivitiesChanged, {}, [] { return JsonObject(); });

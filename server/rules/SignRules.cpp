@@ -132,10 +132,14 @@ JsonObject claim(Player& player, Request request) {
 }
 
 void turnPage(Player& player, SharedFrames& frames) {
-    SignBook& book = player.edit<SignBook>();
     const int month = static_cast<int>((monthOf(player) - std::chrono::year{} / std::chrono::January).count());
-    if (std::exchange(book.month, month) != month) book.signedThisMonth = 0;
-    book.signedToday = book.doubledToday = false;
+    const SignBook& book = player.get<SignBook>();
+    // A write saved for each of the many who did not sign yesterday.
+    if (book.month != month || book.signedToday || book.doubledToday) {
+        SignBook& page = player.edit<SignBook>();
+        if (std::exchange(page.month, month) != month) page.signedThisMonth = 0;
+        page.signedToday = page.doubledToday = false;
+    }
     // What describeMonth() depends on.
     std::vector<int> key{month, book.signedThisMonth, book.streak, static_cast<int>(todayState(player))};
     frames.push(player, msg::SignInfo, std::move(key), [&] { return describeMonth(player); });

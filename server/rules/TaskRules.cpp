@@ -32,27 +32,38 @@ struct TaskBook {
     }
 };
 
-bool isDaily(const RowData& task) {
-    return task.getIntData("missTyp") == kDailyKind;
+// The tasks' goals, and which of them are daily, worked out once.
+struct TaskTable {
+    explicit TaskTable(Tables& tables) : goals(tables["TASK"]) {
+        for (const auto& [id, task] : tables["TASK"])
+            if (task.getIntData("missTyp") == kDailyKind) daily.insert(id);
+    }
+
+    TableGoals goals;
+    std::set<int> daily;
+};
+
+TaskTable& tasksOf(const Player& player) {
+    return player.tables().derived<TaskTable>();
 }
 
-const DeedTotals& startOf(const Player& player, const RowData& task) {
+const DeedTotals& startOf(const Player& player, int taskId) {
     static const DeedTotals kBeginning;
-    return isDaily(task) ? player.get<TaskBook>().dayStart : kBeginning;
+    return tasksOf(player).daily.contains(taskId) ? player.get<TaskBook>().dayStart : kBeginning;
 }
 
 // True when this finishes the task. It then stays finished, even if what it measures should fall again.
-bool finishIfReached(Player& player, int id, const RowData& task) {
+bool finishIfReached(Player& player, int id) {
     if (player.get<TaskBook>().stateOf(id) != TaskState::Doing) return false;
-    if (!Goal(task).isReached(player, startOf(player, task))) return false;
+    if (!tasksOf(player).goals[id].isReached(player, startOf(player, id))) return false;
     player.edit<TaskBook>().states[id] = TaskState::Finished;
     return true;
 }
 
 void countDeed(Player& player, const Deed& deed) {
     std::vector<int> finished;
-    for (const auto& [id, task] : player.tables()["TASK"])
-        if (Goal(task).isMovedBy(deed) && finishIfReached(player, id, task)) finished.push_back(id);
+    for (const auto& [id, goal] : tasksOf(player).goals.movedBy(deed.kind))
+        if (finishIfReached(player, id)) finished.push_back(id);
     if (!finished.empty()) player.push(msg::TasksChanged, {{"pushTaskList", finished}});
 }
 
@@ -79,12 +90,13 @@ JsonObject listTasks(Player& player, Request) {
     std::vector<int> finished;
     std::vector<JsonObject> doing;
     for (const auto& [id, task] : player.tables()["TASK"]) {
-        finishIfReached(player, id, task);
+        finishIfReached(player, id);
         switch (player.get<TaskBook>().stateOf(id)) {
         case TaskState::Received: received.push_back(id); break;
         case TaskState::Finished: finished.push_back(id); break;
         case TaskState::Doing:
-            doing.push_back({{"taskID", id}, {"amount", Goal(task).progress(player, startOf(player, task))}});
+            doing.push_back(
+                {{"taskID", id}, {"amount", tasksOf(player).goals[id].progress(player, startOf(player, id))}});
         }
     }
     return {{"endTaskList", received},
@@ -98,7 +110,7 @@ JsonObject receiveTask(Player& player, Request request) {
     const int id = request["taskId"].integer();
     const RowData* task = player.tables().find("TASK", id);
     require(task, "该任务不存在");
-    finishIfReached(player, id, *task);
+    finishIfReached(player, id);
 
     TaskBook& book = player.edit<TaskBook>();
     const int predecessor = task->getIntData("exId");
@@ -126,8 +138,8 @@ JsonObject openBox(Player& player, Request request) {
 
 void resetDailyTasks(Player& player, SharedFrames& frames) {
     TaskBook& book = player.edit<TaskBook>();
-    for (const auto& [id, task] : player.tables()["TASK"])
-        if (isDaily(task)) book.states.erase(id);
+    for (const int id : tasksOf(player).daily)
+        book.states.erase(id);
     book.dayStart = player.get<DeedTotals>();
     book.activeness = 0;
     book.openedBoxes.clear();

@@ -3,7 +3,9 @@
 #include "server/storage/Database.h"
 
 #include <asio/post.hpp>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,12 +46,16 @@ std::string integrityOf(const std::string& path) {
     return verdict;
 }
 
-// Makes a copy of the world's own file stand alone, and checks it whole. Empty when it is good.
+// Makes a copy of the world's own file stand alone, on the disk, and checks it whole. Empty when it is good.
 std::string finishCopy(const std::string& path) {
     sqlite3* connection = nullptr;
     if (sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
         sqlite3_exec(connection, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     sqlite3_close(connection);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool isStored = file >= 0 && fsync(file) == 0;
+    if (file >= 0) close(file);
+    if (!isStored) return "it cannot be written to the disk";
     const std::string verdict = integrityOf(path);
     return verdict == "ok" ? "" : verdict;
 }
@@ -101,7 +107,9 @@ void Backups::backUp() {
 
     copyPath_ = fs::path(folder_) / (name + ".partial");
     fs::remove(copyPath_, error);
-    if (sqlite3_open_v2(copyPath_.c_str(), &copy_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK)
+    // The copy's last step would otherwise wait for the disk on the serving thread; the checker syncs it instead.
+    if (sqlite3_open_v2(copyPath_.c_str(), &copy_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(copy_, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr) == SQLITE_OK)
         copying_ = sqlite3_backup_init(copy_, "main", database_.handle(), "main");
     if (!copying_) {
         report("cannot begin the backup " + copyPath_ + ": " + sqlite3_errmsg(copy_));

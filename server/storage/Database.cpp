@@ -1,9 +1,14 @@
 #include "server/storage/Database.h"
 
 #include "server/storage/Backups.h"
+#include "server/storage/Checkpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
 namespace orvane::server {
@@ -28,9 +33,17 @@ constexpr const char* kSchema = R"(
     COMMIT;
 )";
 
+constexpr const char* kInUse = "it is locked; is Orvane running already?";
+constexpr int kBusyMilliseconds = 5000; // for the moments at which the log's copier holds a lock
+
 struct Damaged : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+int onCommit(void* checkpointer, sqlite3* connection, const char*, int pages) {
+    static_cast<Checkpointer*>(checkpointer)->committed(connection, pages);
+    return SQLITE_OK;
+}
 
 int bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
     if (const auto* number = std::get_if<std::int64_t>(&parameter))
@@ -71,24 +84,35 @@ Database::Database(const std::string& path) {
 
 Database::~Database() = default;
 
+Database::FolderLock::~FolderLock() {
+    if (descriptor >= 0) close(descriptor);
+}
+
 void Database::open(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path();
+    folderLock_.descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderLock_.descriptor < 0) throw std::runtime_error("its folder cannot be opened");
+    if (flock(folderLock_.descriptor, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error(kInUse);
+
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     connection_.reset(connection);
     if (status != SQLITE_OK) fail();
 
-    // Records are cached in memory, so a second server on the same file would undo this one's work.
-    runScript("PRAGMA locking_mode = EXCLUSIVE");
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
     if (run("PRAGMA quick_check(1)").at(0).at(0) != "ok") throw Damaged("it is damaged");
     const bool isNew = run("SELECT 1 FROM sqlite_schema").empty();
     if (!isNew && run("PRAGMA user_version").at(0).at(0) != kSchemaVersion)
         throw std::runtime_error("it was written by another version of the server");
 
     // A commit reaches the operating system before it returns, so it survives the death of this process.
-    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; BEGIN EXCLUSIVE; COMMIT");
-    // A checkpoint waits for the disk on the thread that serves everyone: many short ones hurt less than a long one.
-    runScript("PRAGMA wal_autocheckpoint = 256");
+    runScript("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+    // Room for the pages of a few thousand players, which every write would otherwise read from the file again.
+    runScript("PRAGMA cache_size = -65536"); // KiB
     if (isNew) runScript(kSchema);
+    // A checkpoint waits for the disk, which the thread that serves everyone should not.
+    checkpointer_ = std::make_unique<Checkpointer>(path);
+    sqlite3_wal_hook(connection, onCommit, checkpointer_.get());
 }
 
 std::vector<Database::Row> Database::run(const char* sql, std::initializer_list<Parameter> parameters) {
@@ -126,7 +150,7 @@ sqlite3_stmt* Database::prepared(const char* sql) {
 
 void Database::fail() const {
     const int code = sqlite3_errcode(connection_.get());
-    if (code == SQLITE_BUSY) throw std::runtime_error("it is locked; is Orvane running already?");
+    if (code == SQLITE_BUSY) throw std::runtime_error(kInUse);
     if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw Damaged(sqlite3_errmsg(connection_.get()));
     throw std::runtime_error(sqlite3_errmsg(connection_.get()));
 }

@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 
 namespace orvane::server {
 
+class Checkpointer;
+
 // The server's SQLite file, held exclusively for as long as this object lives. Every failure throws
 // std::runtime_error. It belongs to the World and is used on its thread only.
 class Database {
@@ -47,8 +49,17 @@ private:
     sqlite3_stmt* prepared(const char* sql);
     [[noreturn]] void fail() const;
 
+    // Only one server may use a world: records are cached in memory, so a second one would undo this one's work. The
+    // folder is locked rather than the file, of which SQLite must close every descriptor itself.
+    struct FolderLock {
+        int descriptor = -1;
+        ~FolderLock();
+    };
+
+    FolderLock folderLock_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
+    std::unique_ptr<Checkpointer> checkpointer_;
 };
 
 } // namespace orvane::server

@@ -58,7 +58,7 @@ struct Deed {
         WonInArena,
         SignedIn,
         Chatted,
-        MadeFriend,
+        MadeFriend, // the last, up to which TableGoals counts the kinds
     };
 
     Kind kind;

@@ -3,6 +3,9 @@
 #include "game/framework/data/DataTable.h"
 #include "game/framework/data/TableSource.h"
 
+#include <memory>
+#include <typeindex>
+
 namespace orvane::server {
 
 // The World's own copy of the configuration: the game's tables (Data/) and those only a server reads (Server/),
@@ -21,10 +24,20 @@ public:
     // A plain file of Server/.
     std::string serverFile(const std::string& name) const;
 
+    // What a feature works out from the tables, which do not change once loaded, kept with them: a `T` made from
+    // these Tables when it is first asked for. It may fill itself in further as it is used.
+    template <class T>
+    T& derived() {
+        std::shared_ptr<void>& kept = derived_[std::type_index(typeid(T))];
+        if (!kept) kept = std::make_shared<T>(*this);
+        return *static_cast<T*>(kept.get());
+    }
+
 private:
     std::string directory_;
     TableSource source_;
     std::map<std::string, DataTable, std::less<>> tables_;
+    std::map<std::type_index, std::shared_ptr<void>> derived_;
 };
 
 } // namespace orvane::server

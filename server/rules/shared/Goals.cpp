@@ -53,7 +53,9 @@ void addUp(Player& player, const Deed& deed) {
 
 } // namespace
 
-Goal::Goal(const RowData& row) : row_(&row), measure_(static_cast<Measure>(row.getIntData("refTyp"))) {}
+Goal::Goal(const RowData& row)
+    : measure_(static_cast<Measure>(row.getIntData("refTyp"))), level_(row.getIntData("amount2")),
+      target_(bigNumberOf(row, "amount1", "amount1Unit").toDouble()) {}
 
 bool Goal::isMovedBy(const Deed& deed) const {
     switch (measure_) {
@@ -70,7 +72,7 @@ bool Goal::isMovedBy(const Deed& deed) const {
 double Goal::progress(const Player& player, const DeedTotals& start) const {
     switch (measure_) {
     case TeamDamage: return Team(player).totalDamage().toDouble();
-    case HeroesAtLevel: return heroesAtLevel(player, row_->getIntData("amount2"));
+    case HeroesAtLevel: return heroesAtLevel(player, level_);
     case CrystalLevel: return player.get<Heroes>().slots.at(kCrystalSlot).level;
     case DaysCleared: return (player.get<StageProgress>().next.stage - kFirstStage) / kStagesPerDay;
     case Friends: return static_cast<double>(friendsOf(player).size());
@@ -81,7 +83,15 @@ double Goal::progress(const Player& player, const DeedTotals& start) const {
 }
 
 bool Goal::isReached(const Player& player, const DeedTotals& start) const {
-    return progress(player, start) >= bigNumberOf(*row_, "amount1", "amount1Unit").toDouble();
+    return progress(player, start) >= target_;
+}
+
+TableGoals::TableGoals(DataTable& table) : movedBy_(Deed::MadeFriend + 1) {
+    for (const auto& [id, row] : table) {
+        const Goal& goal = goals_.emplace(id, Goal(row)).first->second;
+        for (int kind = 0; kind < std::ssize(movedBy_); ++kind)
+            if (goal.isMovedBy({static_cast<Deed::Kind>(kind)})) movedBy_[kind].emplace_back(id, &goal);
+    }
 }
 
 void addGoalRules(Rules& rules) {

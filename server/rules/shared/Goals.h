@@ -48,7 +48,8 @@ struct DeedTotals {
     void fields(auto& field) { field("sums", sums); }
 };
 
-// A row of a table with the columns "refTyp", "amount1", "amount1Unit" and, for a level to reach, "amount2".
+// A row of a table with the columns "refTyp", "amount1", "amount1Unit" and, for a level to reach, "amount2". Many
+// are looked at for every deed, so a feature keeps its table's goals in TableGoals rather than make them afresh.
 class Goal {
 public:
     explicit Goal(const RowData& row);
@@ -61,8 +62,24 @@ public:
     bool isReached(const Player& player, const DeedTotals& start) const;
 
 private:
-    const RowData* row_;
     Measure measure_;
+    int level_;     // of HeroesAtLevel
+    double target_; // the amount that reaches it
+};
+
+// The goals of all rows of a table, worked out once; a feature keeps them with the Tables.
+class TableGoals {
+public:
+    explicit TableGoals(DataTable& table);
+
+    // The goal of a row of that table.
+    const Goal& operator[](int id) const { return goals_.at(id); }
+    // The rows whose goals the deed may have moved, by id.
+    const std::vector<std::pair<int, const Goal*>>& movedBy(Deed::Kind kind) const { return movedBy_.at(kind); }
+
+private:
+    std::map<int, Goal> goals_;
+    std::vector<std::vector<std::pair<int, const Goal*>>> movedBy_; // by Deed::Kind
 };
 
 } // namespace orvane::server

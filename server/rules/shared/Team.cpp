@@ -9,6 +9,57 @@ namespace {
 enum Target { AllHeroes = 2, Self = 3, Party = 4 };
 enum ValueType { Damage = 1, Interval = 2, TransferToTap = 5, WaveGold = 6, BossGold = 7, AllGold = 8 };
 
+// A skill that a hero has opened, as Team reads its SKILL row.
+struct Passive {
+    int target;
+    int type;
+    float base;
+    int perLevel;
+
+    // As skillValue() has it.
+    double valueAt(int level) const { return base + (level - 1) * std::max(perLevel, 0); }
+};
+
+// What Team reads of a hero's ROLEBASE row and the rows before it, by slot and row.
+struct HeroFacts {
+    ValueFactor2 damage;
+    double interval;
+    std::vector<Passive> passives;
+};
+
+// Every settlement makes a Team, so the rows' texts are read once.
+class HeroRows {
+public:
+    explicit HeroRows(Tables& tables) : tables_(tables) {}
+
+    const HeroFacts& of(int slot, const Hero& hero) {
+        const std::pair key{slot, hero.templateId};
+        if (const auto known = facts_.find(key); known != facts_.end()) return known->second;
+        return facts_.emplace(key, read(slot, hero)).first->second;
+    }
+
+private:
+    HeroFacts read(int slot, const Hero& hero) {
+        const RowData& row = tables_.row("ROLEBASE", hero.templateId);
+        HeroFacts facts{ValueFactor2::fromRow(row), row.getFloatData("autoCD"), {}};
+        if (slot == kCrystalSlot) return facts;
+        // The next row decides the star, so a rebirth leaves the old star's passives behind.
+        const RowData* next = nextSkillRow(tables_, hero);
+        const int stars = (next ? *next : row).getIntData("stars");
+        auto& rows = tables_["ROLEBASE"].getRows();
+        for (auto opened = rows.lower_bound(heroTemplateId(slot, stars, 0));
+             opened != rows.end() && opened->first <= hero.templateId; ++opened) {
+            if (const RowData* skill = tables_.find("SKILL", opened->second.getIntData("skill")))
+                facts.passives.push_back({skill->getIntData("target"), skill->getIntData("valueTyp"),
+                                          skill->getFloatData("valueBS"), skill->getIntData("valueLV")});
+        }
+        return facts;
+    }
+
+    Tables& tables_;
+    std::map<std::pair<int, int>, HeroFacts> facts_;
+};
+
 } // namespace
 
 int addHero(Player& player, int skin) {
@@ -32,30 +83,17 @@ double bonusIn(const RowData& row, std::string_view column) {
 }
 
 Team::Team(Player player) : bonuses_(player.bonuses()) {
-    Tables& tables = player.tables();
+    HeroRows& rows = player.tables().derived<HeroRows>();
     for (const Hero& hero : player.get<Heroes>().slots) {
         const int slot = size();
-        const RowData& row = tables.row("ROLEBASE", hero.templateId);
-        members_.push_back({ValueFactor2::fromRow(row).damageAt(hero.level), row.getFloatData("autoCD")});
-        if (slot != kCrystalSlot) addPassives(tables, slot, hero);
+        const HeroFacts& facts = rows.of(slot, hero);
+        members_.push_back({facts.damage.damageAt(hero.level), facts.interval});
+        for (const Passive& passive : facts.passives)
+            addPassive(slot, passive.target, passive.type, passive.valueAt(hero.level));
     }
 }
 
-// The next row decides the star, so a rebirth leaves the old star's passives behind.
-void Team::addPassives(Tables& tables, int slot, const Hero& hero) {
-    const RowData* next = nextSkillRow(tables, hero);
-    const int stars = (next ? *next : tables.row("ROLEBASE", hero.templateId)).getIntData("stars");
-    auto& rows = tables["ROLEBASE"].getRows();
-    for (auto row = rows.lower_bound(heroTemplateId(slot, stars, 0));
-         row != rows.end() && row->first <= hero.templateId; ++row) {
-        if (const RowData* skill = tables.find("SKILL", row->second.getIntData("skill")))
-            addPassive(slot, *skill, skillValue(*skill, hero.level));
-    }
-}
-
-void Team::addPassive(int slot, const RowData& skill, double value) {
-    const int target = skill.getIntData("target");
-    const int type = skill.getIntData("valueTyp");
+void Team::addPassive(int slot, int target, int type, double value) {
     if (target == Self && type == Damage) ownDamage_[slot] += value;
     if (target == Self && type == Interval) bonuses_.heroSpeed[slot] += value;
     if (target == AllHeroes && type == Damage) sharedDamage_ += value;

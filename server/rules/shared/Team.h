@@ -54,8 +54,8 @@ private:
         double baseInterval = 0;
     };
 
-    void addPassives(Tables& tables, int slot, const Hero& hero);
-    void addPassive(int slot, const RowData& skill, double value);
+    // Of a SKILL row's "target" and "valueTyp".
+    void addPassive(int slot, int target, int type, double value);
 
     std::vector<Member> members_;
     Bonuses bonuses_;
