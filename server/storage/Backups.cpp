@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace orvane::server {
@@ -224,6 +225,12 @@ void restoreBackup(const std::string& dataDirectory, const std::string& backup) 
     const fs::path folder = fs::path(dataDirectory) / "server";
     const fs::path database = folder / "world.db";
     fs::create_directories(folder);
+    std::optional<FolderLock> lock; // for as long as files are moved
+    try {
+        lock.emplace(folder.string());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error("cannot put back " + backup + ": " + error.what());
+    }
 
     // What was there is kept, with its journal, under a name that SQLite can still open.
     const std::tm now = Clock::calendar(std::time(nullptr));

@@ -84,15 +84,22 @@ Database::Database(const std::string& path) {
 
 Database::~Database() = default;
 
-Database::FolderLock::~FolderLock() {
-    if (descriptor >= 0) close(descriptor);
+FolderLock::FolderLock(const std::string& folder)
+    : descriptor_(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (descriptor_ < 0) throw std::runtime_error("its folder cannot be opened");
+    if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        close(descriptor_);
+        throw std::runtime_error(kInUse);
+    }
+}
+
+FolderLock::~FolderLock() {
+    close(descriptor_);
 }
 
 void Database::open(const std::string& path) {
     const std::string folder = std::filesystem::path(path).parent_path();
-    folderLock_.descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock_.descriptor < 0) throw std::runtime_error("its folder cannot be opened");
-    if (flock(folderLock_.descriptor, LOCK_EX | LOCK_NB) != 0) throw std::runtime_error(kInUse);
+    folderLock_.emplace(folder);
 
     sqlite3* connection = nullptr;
     const int status = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

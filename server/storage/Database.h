@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,20 @@ struct sqlite3_stmt;
 namespace orvane::server {
 
 class Checkpointer;
+
+// Only one server may use a world: records are cached in memory, so a second one would undo this one's work, and a
+// backup must not be put back under a server that is using the world. The folder is locked rather than the file, of
+// which SQLite must close every descriptor itself. Throws std::runtime_error when another holds it.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int descriptor_;
+};
 
 // The server's SQLite file, held exclusively for as long as this object lives. Every failure throws
 // std::runtime_error. It belongs to the World and is used on its thread only.
@@ -49,14 +64,7 @@ private:
     sqlite3_stmt* prepared(const char* sql);
     [[noreturn]] void fail() const;
 
-    // Only one server may use a world: records are cached in memory, so a second one would undo this one's work. The
-    // folder is locked rather than the file, of which SQLite must close every descriptor itself.
-    struct FolderLock {
-        int descriptor = -1;
-        ~FolderLock();
-    };
-
-    FolderLock folderLock_;
+    std::optional<FolderLock> folderLock_;
     std::unique_ptr<sqlite3, Closer> connection_;
     std::map<const char*, std::unique_ptr<sqlite3_stmt, Closer>> statements_;
     std::unique_ptr<Checkpointer> checkpointer_;

@@ -2,6 +2,9 @@
 #include "tests/server/ServerFixture.h"
 #include "tests/server/ServerProgram.h"
 
+#include <filesystem>
+#include <set>
+
 namespace orvane::test {
 namespace {
 
@@ -48,6 +51,22 @@ TEST(Program, WillNotShareAPortOrADatabase) {
     expectFailedStart(ServerProgram(otherData, running.httpPort, 0), "in use");
     expectFailedStart(ServerProgram(otherData, 0, running.gamePort), "in use");
     expectFailedStart(ServerProgram(data), "locked");
+}
+
+TEST(Program, PutsNoBackupBackUnderARunningServer) {
+    const TempFolder data, otherData;
+    ServerProgram(otherData).end(SIGTERM);
+    const ServerProgram running(data);
+    const auto files = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path("server")))
+            names.insert(entry.path().filename());
+        return names;
+    };
+    const std::set<std::string> before = files();
+    expectFailedStart(ServerProgram(data, 0, 0, "--restore '" + otherData.path("server/world.db") + "'"),
+                      "cannot put back");
+    EXPECT_EQ(files(), before);
 }
 
 TEST(Program, LeavesADatabaseThatItCannotReadUntouched) {
