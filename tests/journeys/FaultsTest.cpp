@@ -11,6 +11,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ class DeafListener {
 public:
     explicit DeafListener(int port) : listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
         constexpr int kFillers = 3;
+        constexpr int kQueueFillsMs = 5000;
         const int on = 1;
         setsockopt(listener_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
@@ -41,6 +43,10 @@ public:
             fillers_.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
             connect(fillers_.back(), place, sizeof address);
         }
+        // On a busy machine a filler's handshake may come about after the game's: only a full queue turns the game
+        // away.
+        pollfd queued{.fd = listener_, .events = POLLIN};
+        if (poll(&queued, 1, kQueueFillsMs) != 1) throw std::runtime_error("the game's port does not fill up");
     }
     ~DeafListener() {
         for (const int filler : fillers_)
@@ -187,7 +193,8 @@ TEST_F(Faults, AServerThatTakesNoConnectionIsGivenUpOnceAndHeardAgainWhenItIsBac
     player.enterGame({.gold = 1e4, .stage = kToughStage}).tap("BTN_Role");
     const StateRecorder states(*SocketCommunicator::getInstance());
     server.stop();
-    player.advance(1);
+    // The game's clock runs far ahead of real time here: the receive thread must have seen the drop before the tap.
+    player.advance(1).waitUntil([] { return !SocketCommunicator::getInstance()->isConnected(); }, 1, "the drop");
     {
         const DeafListener deaf(server.gamePort());
         player.setWaitsForReplies(false).tap("Slot_0/BTN_LevelUp");
