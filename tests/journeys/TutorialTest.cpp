@@ -30,6 +30,17 @@ protected:
         player.enterGame(seed, [lesson](server::Player& p) { p.edit<server::GuideProgress>() = {1, lesson - 1}; });
     }
 
+    // Logged in afresh at the wave before the recruiting lesson, which is speaking, with a skill cooling down.
+    void enterInTheRecruitingLesson(int coolingSkill, float coolingSeconds) {
+        const TestAccount account = server.createPlayer({.gold = 1e9, .stage = 10005, .crystalLevel = kMasterLevel});
+        server.withPlayer(account.id, [](server::Player& p) { p.edit<server::GuideProgress>() = {1, Recruiting - 1}; });
+        player.launch().signIn(account);
+        const CLocalData* store = CLocalData::getInstance();
+        store->setStringForKeyValue(localkey::skillCoolDownStamp(coolingSkill), std::to_string(server.now()));
+        store->setStringForKeyValue(localkey::skillCoolDownLeft(coolingSkill), std::to_string(coolingSeconds));
+        player.tap("Button_Start").waitFor("MainScene").waitFor(kTalkBox, 10);
+    }
+
     int lessonsDone() {
         int group = 0;
         server.withPlayer(player.id(), [&](server::Player& p) { group = p.get<server::GuideProgress>().group; });
@@ -166,13 +177,7 @@ TEST_F(Tutorial, TheSkillLessonWaitsForACastOnlyIfOneIsPossible) {
 TEST_F(Tutorial, ALessonHoldsTheFightAndItGoesOnAfterwards) {
     constexpr int kCooling = 99003;
     constexpr float kCoolingSeconds = 5;
-    const TestAccount account = server.createPlayer({.gold = 1e9, .stage = 10005, .crystalLevel = kMasterLevel});
-    server.withPlayer(account.id, [](server::Player& p) { p.edit<server::GuideProgress>() = {1, Recruiting - 1}; });
-    player.launch().signIn(account);
-    const CLocalData* store = CLocalData::getInstance();
-    store->setStringForKeyValue(localkey::skillCoolDownStamp(kCooling), std::to_string(server.now()));
-    store->setStringForKeyValue(localkey::skillCoolDownLeft(kCooling), std::to_string(kCoolingSeconds));
-    player.tap("Button_Start").waitFor("MainScene").waitFor(kTalkBox, 10);
+    enterInTheRecruitingLesson(kCooling, kCoolingSeconds);
 
     const auto skill = [](int id) -> const ActiveSkill& {
         for (const auto& active : getActiveSkill())
@@ -203,13 +208,7 @@ TEST_F(Tutorial, StrikingHeldByAStepLetsTheClocksRunOn) {
     constexpr int kCooling = 99003;
     constexpr float kCoolingSeconds = 5;
     constexpr float kFrame = 1.f / 60;
-    const TestAccount account = server.createPlayer({.gold = 1e9, .stage = 10005, .crystalLevel = kMasterLevel});
-    server.withPlayer(account.id, [](server::Player& p) { p.edit<server::GuideProgress>() = {1, Recruiting - 1}; });
-    player.launch().signIn(account);
-    const CLocalData* store = CLocalData::getInstance();
-    store->setStringForKeyValue(localkey::skillCoolDownStamp(kCooling), std::to_string(server.now()));
-    store->setStringForKeyValue(localkey::skillCoolDownLeft(kCooling), std::to_string(kCoolingSeconds));
-    player.tap("Button_Start").waitFor("MainScene").waitFor(kTalkBox, 10); // the fight's own machine waits to start
+    enterInTheRecruitingLesson(kCooling, kCoolingSeconds); // the fight's own machine waits to start
 
     const ActiveSkill* cooling = nullptr;
     for (const auto& active : getActiveSkill())
